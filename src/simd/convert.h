@@ -1,0 +1,82 @@
+// Conversions between lane types. A widened vector is an array of its parts, the first lanes first.
+#pragma once
+
+#include "simd/arithmetic.h"
+#include "simd/bundle.h"
+#include "simd/shuffle.h"
+
+namespace ovk {
+
+inline Pair<I16x8> Widen(U8x16 v) {
+  return {As<I16x8>(ZipLow(v, U8x16(0))), As<I16x8>(ZipHigh(v, U8x16(0)))};
+}
+inline Pair<I32x4> Widen(U16x8 v) {
+  return {As<I32x4>(ZipLow(v, U16x8(0))), As<I32x4>(ZipHigh(v, U16x8(0)))};
+}
+inline Pair<I32x4> Widen(I16x8 v) {
+  return {As<I32x4>(ZipLow(v, v)) >> 16, As<I32x4>(ZipHigh(v, v)) >> 16};
+}
+
+// Each byte as the upper half of a 16-bit lane: 256 times its value.
+inline Pair<U16x8> WidenScaled(U8x16 v) {
+  return {As<U16x8>(ZipLow(U8x16(0), v)), As<U16x8>(ZipHigh(U8x16(0), v))};
+}
+
+inline Quad<I32x4> WidenTwice(U8x16 v) {
+  const Pair<I16x8> halves = Widen(v);
+  const Pair<I32x4> low = Widen(As<U16x8>(halves[0])), high = Widen(As<U16x8>(halves[1]));
+  return {low[0], low[1], high[0], high[1]};
+}
+
+// Narrows the parts to one vector of T, limiting each value to the range of T.
+template <std::same_as<uint8_t> T>
+U8x16 PackSaturated(const Pair<I16x8>& parts) {
+  return U8x16::From(_mm_packus_epi16(parts[0].raw, parts[1].raw));
+}
+
+template <std::same_as<int16_t> T>
+I16x8 PackSaturated(const Pair<I32x4>& parts) {
+  return I16x8::From(_mm_packs_epi32(parts[0].raw, parts[1].raw));
+}
+
+// Values within 32768 of the lowest 32-bit integer come out as 65535.
+template <std::same_as<uint16_t> T>
+U16x8 PackSaturated(const Pair<I32x4>& parts) {
+  return As<U16x8>(PackSaturated<int16_t>(Pair<I32x4>{parts[0] - 32768, parts[1] - 32768})) ^ 32768;
+}
+
+template <std::same_as<uint8_t> T>
+U8x16 PackSaturated(const Quad<I32x4>& parts) {
+  return PackSaturated<uint8_t>(
+      Pair<I16x8>{PackSaturated<int16_t>(Pair<I32x4>{parts[0], parts[1]}),
+                  PackSaturated<int16_t>(Pair<I32x4>{parts[2], parts[3]})});
+}
+
+inline F32x4 ToFloat(I32x4 v) { return F32x4::From(_mm_cvtepi32_ps(v.raw)); }
+
+// NaN and values beyond the 32-bit range give the lowest integer. Round follows the rounding mode.
+inline I32x4 Truncate(F32x4 v) { return I32x4::From(_mm_cvttps_epi32(v.raw)); }
+inline I32x4 Round(F32x4 v) { return I32x4::From(_mm_cvtps_epi32(v.raw)); }
+
+// All the samples of a vector as floats, which hold them exactly.
+template <class T>
+std::array<F32x4, Vec<T>::Lanes / 4> ToFloats(Vec<T> v) {
+  if constexpr (sizeof(T) == 1) return Map(ToFloat, WidenTwice(v));
+  if constexpr (sizeof(T) == 2) return Map(ToFloat, Widen(v));
+  if constexpr (sizeof(T) == 4) return {v};
+}
+
+// Gives `compute` part 0 of every channel, then part 1, and so on, and packs the channels that it
+// returns into vectors of T with saturation.
+template <class T, class Compute, class Parts, size_t Channels>
+auto MapPartsAndPack(Compute compute, const std::array<Parts, Channels>& channels) {
+  constexpr size_t Count = std::tuple_size_v<Parts>;
+  const auto results = Generate<Count>([&](auto part) {
+    return compute(Generate<Channels>([&](auto channel) { return channels[channel][part]; }));
+  });
+  return Generate<std::tuple_size_v<typename decltype(results)::value_type>>([&](auto channel) {
+    return PackSaturated<T>(Generate<Count>([&](auto part) { return results[part][channel]; }));
+  });
+}
+
+}  // namespace ovk

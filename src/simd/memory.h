@@ -1,0 +1,63 @@
+// Loads and stores. Addresses are bytes and need no alignment, except for streaming stores.
+#pragma once
+
+#include <cstring>
+
+#include "simd/vec.h"
+
+namespace ovk {
+
+// Reads a vector or a single sample.
+template <class V>
+V Load(const uint8_t* address) {
+  V value;
+  std::memcpy(&value, address, sizeof value);
+  return value;
+}
+
+// Reads `Bytes` bytes into the first lanes; the others are zero.
+template <class V, int Bytes>
+V LoadLow(const uint8_t* address) {
+  static_assert(Bytes == 4 || Bytes == 8);
+  if constexpr (Bytes == 4) return V::From(_mm_cvtsi32_si128(Load<int32_t>(address)));
+  if constexpr (Bytes == 8) return V::From(_mm_loadu_si64(address));
+}
+
+// A streaming store passes the cache by. Its address is a multiple of 16, and a StoreFence() has to
+// follow the last one before the call returns.
+enum class StoreMode { Cached, Streaming };
+
+// Writes a vector or a single sample.
+template <StoreMode Mode = StoreMode::Cached, class V>
+void Store(uint8_t* address, V value) {
+  if constexpr (Mode == StoreMode::Streaming) {
+    _mm_stream_si128(reinterpret_cast<__m128i*>(address), As<U8x16>(value).raw);
+  } else {
+    std::memcpy(address, &value, sizeof value);
+  }
+}
+
+// Writes the first `Bytes` bytes of a vector.
+template <int Bytes, class T>
+void StoreLow(uint8_t* address, Vec<T> v) {
+  static_assert(Bytes == 4 || Bytes == 8);
+  if constexpr (Bytes == 4) Store(address, _mm_cvtsi128_si32(As<U8x16>(v).raw));
+  if constexpr (Bytes == 8) _mm_storeu_si64(address, As<U8x16>(v).raw);
+}
+
+inline void StoreFence() { _mm_sfence(); }
+
+// Whether every one of these addresses, steps and counts is a multiple of 16.
+template <class... Values>
+bool AllAligned(Values... values) {
+  const auto bits = []<class V>(V value) {
+    if constexpr (std::is_pointer_v<V>) {
+      return reinterpret_cast<uintptr_t>(value);
+    } else {
+      return static_cast<uintptr_t>(value);
+    }
+  };
+  return (bits(values) | ...) % 16 == 0;
+}
+
+}  // namespace ovk
