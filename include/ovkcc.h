@@ -1,0 +1,36 @@
+/* ovkCC: image colour conversion, exact to the bit. This header serves C99 and C++.
+ *
+ * A name such as ovkiRGBToYCbCr420_8u_C3P3R reads: operation, sample type, source layout,
+ * destination layout. One code stands for both sides where they are alike.
+ *
+ *   8u 16u 16s 32s   unsigned and signed integers of that many bits
+ *   32f 64f          float and double
+ *   C1 C3 C4         one, three or four interleaved channels
+ *   C2               packed 4:2:2, four bytes for two pixels
+ *   AC4              four interleaved channels, of which the fourth (alpha) takes no part
+ *   P2               a luma plane and a plane of chroma pairs
+ *   P3 P4 AP4        three planes; four planes; three planes and an alpha plane
+ *   R                a region with steps; without it, a whole image with no gaps between rows
+ *   I                in place
+ *
+ * What holds for every function, unless its own comment says otherwise:
+ *
+ * - An image is the address of the first pixel of the region and a step: the distance in bytes from
+ *   one row to the next. Any address will do, and any step, negative ones (bottom-up images) too.
+ * - A planar image is an array of plane addresses. Planes of one size share one step; subsampled
+ *   images have an array of steps, one per plane.
+ * - A null pointer, also inside an array, gives StatusNullPointer. A width or height below 1 gives
+ *   StatusBadSize. After an error (a negative status) nothing has been written.
+ * - No byte outside the rows of the region is read or written, so rows need no padding.
+ * - Source and destination do not overlap, except in the in-place functions.
+ * - Nothing is allocated and nothing is kept between calls. Any number of threads may call at once.
+ * - Results are stated for the default floating-point rounding mode, to nearest.
+ */
+#ifndef OVKCC_H
+#define OVKCC_H
+
+#include "ovkcc/lumachroma.h"
+#include "ovkcc/types.h"
+#include "ovkcc/version.h"
+
+#endif

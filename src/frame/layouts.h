@@ -1,0 +1,143 @@
+// The layouts of full-resolution images, named after their codes in the exports' names.
+//
+// Load and Store move as many pixels as a vector has lanes of the sample type, one vector per
+// channel: 16 pixels of 8-bit samples, 8 of 16-bit samples, 4 of floats.
+#pragma once
+
+#include "frame/image.h"
+#include "simd/arithmetic.h"
+#include "simd/interleave.h"
+
+namespace ovk {
+
+template <class T>
+struct C1 {
+  using Sample = T;
+  static constexpr std::array Planes{PlaneShape{sizeof(T)}};
+
+  static Vec<T> Load(const uint8_t* samples) { return ovk::Load<Vec<T>>(samples); }
+
+  template <StoreMode Mode>
+  static void Store(Vec<T> v, uint8_t* samples) {
+    ovk::Store<Mode>(samples, v);
+  }
+};
+
+// Three or four interleaved channels, all of which take part.
+template <class T, size_t Channels>
+struct Interleaved {
+  using Sample = T;
+  using Pixels = std::array<Vec<T>, Channels>;
+  static constexpr std::array Planes{PlaneShape{Channels * sizeof(T)}};
+
+  static Pixels Load(const uint8_t* samples) {
+    return Deinterleave(LoadAll<Vec<T>, Channels>(samples));
+  }
+
+  template <StoreMode Mode>
+  static void Store(const Pixels& pixels, uint8_t* samples) {
+    StoreAll<Mode>(samples, Interleave(pixels));
+  }
+};
+
+template <class T>
+using C3 = Interleaved<T, 3>;
+template <class T>
+using C4 = Interleaved<T, 4>;
+
+// A destination of three channels and a fourth that receives the caller's alpha value.
+template <class T>
+struct C4Filled {
+  using Sample = T;
+  static constexpr auto Planes = C4<T>::Planes;
+
+  explicit C4Filled(T value) : alpha(value) {}
+
+  template <StoreMode Mode>
+  void Store(const Triple<Vec<T>>& pixels, uint8_t* samples) const {
+    C4<T>::template Store<Mode>({pixels[0], pixels[1], pixels[2], alpha}, samples);
+  }
+
+  T alpha;
+};
+
+// Three channels and a fourth that takes no part. Pixels are moved whole, so in a destination the
+// fourth sample is read and stored back.
+template <class T>
+struct AC4 {
+  using Sample = T;
+  static constexpr std::array Planes{PlaneShape{.bytes = 4 * sizeof(T), .spareBytes = sizeof(T)}};
+
+  static Triple<Vec<T>> Load(const uint8_t* samples) {
+    const Quad<Vec<T>> channels = C4<T>::Load(samples);
+    return {channels[0], channels[1], channels[2]};
+  }
+
+  template <StoreMode Mode>
+  static void Store(const Triple<Vec<T>>& pixels, uint8_t* samples) {
+    const Vec<T> isFourth = Permute(~Vec<T>(0), [](int i) { return i % 4 == 3 ? i : -1; });
+    const auto merge = [&](Vec<T> colour, Vec<T> old) { return colour | (old & isFourth); };
+    const auto colours = Interleave(Quad<Vec<T>>{pixels[0], pixels[1], pixels[2], Vec<T>(0)});
+    StoreAll<Mode>(samples, Map(merge, colours, LoadAll<Vec<T>, 4>(samples)));
+  }
+};
+
+// The same where the fourth samples are not ours: another thread may be writing them, and the one
+// of the last pixel may lie past the caller's memory. Stores go round them.
+template <class T>
+struct AC4Untouched : AC4<T> {
+  static constexpr std::array Planes{
+      PlaneShape{.bytes = 4 * sizeof(T), .spareBytes = sizeof(T), .spareIsOurs = false}};
+
+  template <StoreMode Mode>
+  static void Store(const Triple<Vec<T>>& pixels, uint8_t* samples) {
+    static_assert(Mode == StoreMode::Cached);
+    alignas(16) uint8_t whole[64];
+    C4<T>::template Store<Mode>({pixels[0], pixels[1], pixels[2], pixels[2]}, whole);
+    Unroll<Vec<T>::Lanes>([&](auto i) {
+      std::memcpy(samples + i * 4 * sizeof(T), whole + i * 4 * sizeof(T), 3 * sizeof(T));
+    });
+  }
+};
+
+// One plane per channel.
+template <class T, size_t Channels>
+struct Planar {
+  using Sample = T;
+  using Pixels = std::array<Vec<T>, Channels>;
+  static constexpr auto Planes = Generate<Channels>([](int) { return PlaneShape{sizeof(T)}; });
+
+  static Pixels Load(auto... planes) { return {ovk::Load<Vec<T>>(planes)...}; }
+
+  template <StoreMode Mode>
+  static void Store(const Pixels& pixels, auto... planes) {
+    size_t channel = 0;
+    (ovk::Store<Mode>(planes, pixels[channel++]), ...);
+  }
+};
+
+template <class T>
+using P3 = Planar<T, 3>;
+template <class T>
+using P4 = Planar<T, 4>;
+
+// A layout whose first three channels lie in memory in the opposite order, such as B, G, R.
+template <class Layout>
+struct Reversed : Layout {
+  using Layout::Layout;
+
+  auto Load(auto... planes) const { return Reverse(Layout::Load(planes...)); }
+
+  template <StoreMode Mode>
+  void Store(const auto& pixels, auto... planes) const {
+    Layout::template Store<Mode>(Reverse(pixels), planes...);
+  }
+
+ private:
+  static auto Reverse(auto pixels) {
+    std::swap(pixels[0], pixels[2]);
+    return pixels;
+  }
+};
+
+}  // namespace ovk
