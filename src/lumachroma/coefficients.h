@@ -1,0 +1,83 @@
+// The coefficient sets, in the integer forms that the kernels use. Qn and Fn stand for the real
+// coefficient times 2^n. Some forms are a unit or two off that; callers' results depend on it.
+#pragma once
+
+#include <cstdint>
+
+namespace ovk::lumachroma {
+
+// One row of a matrix from R, G, B.
+struct Weights {
+  int32_t r, g, b;
+};
+
+struct ForwardMatrix {
+  Weights y, cb, cr;
+};
+
+// The matrix to R, G, B. All are magnitudes: the two green terms are subtracted.
+struct InverseMatrix {
+  int32_t y, crToR, crToG, cbToG, cbToB;
+};
+
+constexpr int LumaOffset = 16;
+constexpr int ChromaOffset = 128;
+
+// BT.601, video range.
+//   Y  =  0.257 R + 0.504 G + 0.098 B +  16     R = 1.164 y + 1.596 cr
+//   Cb = -0.148 R - 0.291 G + 0.439 B + 128     G = 1.164 y - 0.813 cr - 0.392 cb
+//   Cr =  0.439 R - 0.368 G - 0.071 B + 128     B = 1.164 y            + 2.017 cb
+struct CoefSet601 {
+  static constexpr ForwardMatrix ForwardQ16{
+      {16843, 33030, 6423}, {-9699, -19071, 28770}, {28770, -24117, -4653}};
+  static constexpr ForwardMatrix ForwardQ14{
+      {4211, 8258, 1606}, {-2425, -4768, 7193}, {7193, -6029, -1163}};
+  static constexpr Weights LumaQ15{8422, 16515, 3212};
+
+  static constexpr InverseMatrix InverseQ16{76284, 104595, 53281, 25690, 132186};
+  static constexpr InverseMatrix SecondInverseQ16{76282, 104593, 53279, 25689, 132184};
+  static constexpr InverseMatrix InverseF12{4769, 6537, 3330, 1605, 8263};
+  static constexpr InverseMatrix InverseF13{9535, 13074, 6660, 3211, 16523};
+  static constexpr InverseMatrix SecondInverseF13{9536, 13074, 6660, 3203, 16523};
+};
+
+// BT.709, video range.
+//   Y  =  0.183 R + 0.614 G + 0.062 B +  16     R = 1.164 y + 1.793 cr
+//   Cb = -0.101 R - 0.338 G + 0.439 B + 128     G = 1.164 y - 0.534 cr - 0.213 cb
+//   Cr =  0.439 R - 0.399 G - 0.040 B + 128     B = 1.164 y            + 2.115 cb
+struct CoefSet709Csc {
+  static constexpr ForwardMatrix ForwardQ16{
+      {11993, 40239, 4063}, {-6619, -22151, 28770}, {28770, -26149, -2621}};
+  static constexpr Weights LumaQ15{5997, 20120, 2032};
+
+  static constexpr InverseMatrix InverseQ16{76284, 117506, 34996, 13959, 138609};
+  static constexpr InverseMatrix InverseF13{9535, 14688, 4375, 1745, 17326};
+};
+
+// BT.709 for RGB that is already in 16..235.
+//   Y  =  0.213 R + 0.715 G + 0.072 B           R = Y + 1.540 cr
+//   Cb = -0.117 R - 0.394 G + 0.511 B + 128     G = Y - 0.459 cr - 0.183 cb
+//   Cr =  0.511 R - 0.464 G - 0.047 B + 128     B = Y            + 1.816 cb
+struct CoefSet709Hdtv {
+  static constexpr ForwardMatrix ForwardQ16{
+      {13959, 46858, 4719}, {-7668, -25821, 33489}, {33489, -30409, -3080}};
+  static constexpr ForwardMatrix ForwardQ15{
+      {6980, 23429, 2359}, {-3834, -12911, 16744}, {16744, -15204, -1540}};
+
+  static constexpr InverseMatrix InverseQ16{65536, 100925, 30081, 11993, 119013};
+  static constexpr InverseMatrix InverseF13{8192, 12616, 3760, 1499, 14877};
+};
+
+// Analogue YUV, full range.
+//   Y = 0.299 R + 0.587 G + 0.114 B             R = Y + 1.140 v
+//   U = 0.492 (B - Y) + 128                     G = Y - 0.581 v - 0.394 u
+//   V = 0.877 (R - Y) + 128                     B = Y           + 2.032 u
+struct CoefSetYuv {
+  static constexpr Weights LumaQ16{19595, 38470, 7471};
+  static constexpr int32_t UQ16 = 32244;
+  static constexpr int32_t VQ16 = 57475;
+
+  static constexpr InverseMatrix InverseQ16{65536, 74711, 38076, 25821, 133169};
+};
+
+}  // namespace ovk::lumachroma
