@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <sstream>
 
 #include "core/ovkcore.h"
 #include "frame/dll_main.h"
@@ -18,8 +18,14 @@ TEST(Module, TheVersionRecordAgreesWithItself) {
             (testing::Message() << version->versionMajor << '.' << version->versionMinor << '.'
                                 << version->versionUpdate << " (r" << version->buildRevision << ')')
                 .GetString());
-  EXPECT_TRUE(
-      std::regex_match(version->buildDateText, std::regex(R"([A-Z][a-z]{2} [1-9]\d? \d{4})")));
+
+  std::string month;
+  int day = 0, year = 0;
+  std::istringstream(version->buildDateText) >> month >> day >> year;
+  EXPECT_NE(
+      std::string(" Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec ").find(' ' + month + ' '),
+      std::string::npos);
+  EXPECT_EQ(version->buildDateText, month + ' ' + std::to_string(day) + ' ' + std::to_string(year));
 }
 
 TEST(Module, StartUpSucceedsForAnyReason) {
