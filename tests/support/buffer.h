@@ -13,9 +13,16 @@ enum class Placement {
   Contiguous,  // an aligned origin and no gaps between rows
   Skewed,      // an odd origin, and the most awkward step that is a multiple of `stepUnit`
   BottomUp,    // a negative step
+  Arbitrary,   // where a Skew says
   PageEnd,     // every row ends at an inaccessible page
   PageStart,   // every row starts after one
   FarApart,    // like PageEnd, with a step of almost 2 GiB; for 64-bit builds
+};
+
+struct Skew {
+  int offset = 0;  // of the top row from a multiple of 64
+  int gap = 0;     // between rows, in step units
+  bool bottomUp = false;
 };
 
 const char* NameOf(Placement placement);
@@ -32,10 +39,11 @@ class Digest {
   uint32_t value_ = 0x811C9DC5;
 };
 
-// Whatever is accessible next to the rows holds a pattern, which MarginsAreIntact looks for.
+// Whatever is accessible next to the rows holds a pattern, which MarginsAreIntact looks for. Under
+// the address sanitizer, even reading it is caught, as far as that can tell bytes apart.
 class Buffer {
  public:
-  Buffer(int rowBytes, int rows, Placement placement, int stepUnit = 1);
+  Buffer(int rowBytes, int rows, Placement placement, int stepUnit = 1, Skew skew = {});
 
   std::span<uint8_t> Row(int y) const {
     return {origin_ + ptrdiff_t{y} * step_, static_cast<size_t>(rowBytes_)};
@@ -49,7 +57,7 @@ class Buffer {
   int rows() const { return rows_; }
 
  private:
-  void PlaceOnHeap(Placement placement, int stepUnit);
+  void PlaceOnHeap(int offset, int pitch, bool bottomUp);
   void PlaceBetweenHoles(Placement placement);
 
   int rowBytes_;

@@ -22,14 +22,22 @@ Trial::Trial(const Export& line, ImageSize imageSize, Placement placement, Dice 
 Operand Trial::MakeOperand(const Format& format) {
   const int sampleBytes = BytesOf(format.type);
   const int stepUnit = line_.traits.roundsSteps ? sampleBytes : 1;
+  const bool arbitrary = placement_ == Placement::Arbitrary;
+  Skew skew;
+  if (arbitrary) {
+    skew.gap = dice_.Between(0, 40);
+    skew.bottomUp = dice_.OneOf({false, true}) && !line_.traits.testsSteps;
+  }
   Operand operand;
   for (size_t i = 0; const PlaneFormat& plane : format.planes) {
     const int rowBytes =
         (size.width + plane.columns - 1) / plane.columns * plane.samples * sampleBytes;
     const int rows = (size.height + plane.rows - 1) / plane.rows;
-    const Buffer& buffer = line_.traits.wholeImage
-                               ? operand.buffers.emplace_back(rowBytes * rows, 1, placement_)
-                               : operand.buffers.emplace_back(rowBytes, rows, placement_, stepUnit);
+    if (arbitrary) skew.offset = dice_.Between(0, 63);
+    const Buffer& buffer =
+        line_.traits.wholeImage
+            ? operand.buffers.emplace_back(rowBytes * rows, 1, placement_, 1, skew)
+            : operand.buffers.emplace_back(rowBytes, rows, placement_, stepUnit, skew);
     Fill(buffer, format.type);
     operand.planes[i] = buffer.origin();
     // A function that rounds its steps gets something to round.
@@ -58,7 +66,8 @@ void Trial::Fill(const Buffer& buffer, SampleType type) {
 }
 
 const Buffer& Trial::Allocate(int rowBytes, int rows, int stepUnit) {
-  const Buffer& buffer = extras_.emplace_back(rowBytes, rows, placement_, stepUnit);
+  const Skew skew{.offset = placement_ == Placement::Arbitrary ? dice_.Between(0, 63) : 0};
+  const Buffer& buffer = extras_.emplace_back(rowBytes, rows, placement_, stepUnit, skew);
   for (int y = 0; y < rows; ++y) std::ranges::fill(buffer.Row(y), 0xFB);  // nothing may count on it
   return buffer;
 }
