@@ -1,6 +1,7 @@
 # Language, instruction set and warnings, for everything that the project compiles.
 
 option(OVKCC_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(OVKCC_FUZZ "Build the fuzzer as well; needs Clang and OVKCC_SANITIZE" OFF)
 
 set(CMAKE_C_STANDARD 99)
 set(CMAKE_C_EXTENSIONS OFF)
@@ -28,4 +29,9 @@ if(OVKCC_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   add_compile_options(-O1 -g1 -fno-omit-frame-pointer ${sanitizers})
   add_link_options(${sanitizers})
+endif()
+
+if(OVKCC_FUZZ)
+  # Only the branches steer the fuzzer. Tracing every comparison would slow it down for nothing.
+  set(ovkcc_coverage -fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp,stack-depth)
 endif()
