@@ -4,6 +4,7 @@ namespace ovk {
 
 Status CheckArguments(const Checks& checks, ImageFaults src, ImageFaults dst, ImageSize size) {
   const auto testsDue = [&](When when) -> Status {
+    if (checks.images == when && (src.nullArgument || dst.nullArgument)) return StatusNullPointer;
     if (checks.planes == when && (src.nullPlane || dst.nullPlane)) return StatusNullPointer;
     if (checks.steps == when && (src.stepBelowOne || dst.stepBelowOne)) return StatusBadStep;
     return StatusOk;
@@ -11,7 +12,6 @@ Status CheckArguments(const Checks& checks, ImageFaults src, ImageFaults dst, Im
   const bool tooSmall = size.width < checks.minSize.width || size.height < checks.minSize.height;
   const bool odd = size.width % checks.block.width != 0 || size.height % checks.block.height != 0;
 
-  if (src.nullArgument || dst.nullArgument) return StatusNullPointer;
   if (const Status status = testsDue(When::BeforeSize); IsError(status)) return status;
   if (tooSmall || (odd && checks.remainder == Remainder::Reject)) return StatusBadSize;
   if (const Status status = testsDue(When::AfterSize); IsError(status)) return status;

@@ -20,7 +20,7 @@ enum class Remainder {
 // The minimum of a width or height that is not tested. With one below 1 there is nothing to do.
 constexpr int Untested = INT_MIN;
 
-// The tests run in this order: pointer arguments, what is due before the size, the size, what is
+// The tests run in this order: what is due before the size (null images first), the size, what is
 // due after it, and last the arrays of steps.
 struct Checks {
   ImageSize minSize{1, 1};
@@ -28,7 +28,8 @@ struct Checks {
   When steps = When::Never;        // steps below 1
   ImageSize block{1, 1};
   Remainder remainder = Remainder::Warn;
-  bool wholeSampleSteps = false;  // whether steps are rounded down to whole samples
+  bool wholeSampleSteps = false;   // whether steps are rounded down to whole samples
+  When images = When::BeforeSize;  // null images, planes of a pair, and arrays of planes
 };
 
 constexpr Checks PlanesAfterSize{.planes = When::AfterSize};

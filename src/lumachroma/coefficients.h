@@ -18,6 +18,14 @@ struct ForwardMatrix {
 // The matrix to R, G, B. All are magnitudes: the two green terms are subtracted.
 struct InverseMatrix {
   int32_t y, crToR, crToG, cbToG, cbToB;
+  int32_t lumaOffset = 16;  // what is taken from Y before it is weighed
+};
+
+// What a form that takes the bytes as they stand subtracts from its red, green and blue chroma
+// terms instead: both offsets and the rounding half, in the form's own units. Green's terms are
+// subtracted from luma, so its offset is added.
+struct FoldedOffsets {
+  int32_t r, g, b;
 };
 
 constexpr int LumaOffset = 16;
@@ -39,6 +47,17 @@ struct CoefSet601 {
   static constexpr InverseMatrix InverseF12{4769, 6537, 3330, 1605, 8263};
   static constexpr InverseMatrix InverseF13{9535, 13074, 6660, 3211, 16523};
   static constexpr InverseMatrix SecondInverseF13{9536, 13074, 6660, 3203, 16523};
+
+  // Offsets folded into F12 chroma terms, which then take raw bytes. The second set is a unit or
+  // so off in four places, and its green up to one unit darker.
+  static constexpr FoldedOffsets FoldedF12{1779, 1089, 2211};
+  static constexpr InverseMatrix SecondInverseF12{4768, 6537, 3330, 1606, 8262};
+  static constexpr FoldedOffsets SecondFoldedF12{1779, 1084, 2210};
+  // A third Q16 form, 10 above the reference in luma and 65 below it in Cb to green.
+  static constexpr InverseMatrix ThirdInverseQ16{76294, 104595, 53281, 25625, 132186};
+
+  // Luma in Q15 and chroma in Q16, for products of 256 x a sample and of 32 x a sum of four.
+  static constexpr ForwardMatrix ForwardQ15Q16{LumaQ15, ForwardQ16.cb, ForwardQ16.cr};
 };
 
 // BT.709, video range.
@@ -49,6 +68,7 @@ struct CoefSet709Csc {
   static constexpr ForwardMatrix ForwardQ16{
       {11993, 40239, 4063}, {-6619, -22151, 28770}, {28770, -26149, -2621}};
   static constexpr Weights LumaQ15{5997, 20120, 2032};
+  static constexpr ForwardMatrix ForwardQ15Q16{LumaQ15, ForwardQ16.cb, ForwardQ16.cr};
 
   static constexpr InverseMatrix InverseQ16{76284, 117506, 34996, 13959, 138609};
   static constexpr InverseMatrix InverseF13{9535, 14688, 4375, 1745, 17326};
@@ -64,8 +84,8 @@ struct CoefSet709Hdtv {
   static constexpr ForwardMatrix ForwardQ15{
       {6980, 23429, 2359}, {-3834, -12911, 16744}, {16744, -15204, -1540}};
 
-  static constexpr InverseMatrix InverseQ16{65536, 100925, 30081, 11993, 119013};
-  static constexpr InverseMatrix InverseF13{8192, 12616, 3760, 1499, 14877};
+  static constexpr InverseMatrix InverseQ16{65536, 100925, 30081, 11993, 119013, 0};
+  static constexpr InverseMatrix InverseF13{8192, 12616, 3760, 1499, 14877, 0};
 };
 
 // Analogue YUV, full range.
@@ -77,7 +97,7 @@ struct CoefSetYuv {
   static constexpr int32_t UQ16 = 32244;
   static constexpr int32_t VQ16 = 57475;
 
-  static constexpr InverseMatrix InverseQ16{65536, 74711, 38076, 25821, 133169};
+  static constexpr InverseMatrix InverseQ16{65536, 74711, 38076, 25821, 133169, 0};
 };
 
 }  // namespace ovk::lumachroma

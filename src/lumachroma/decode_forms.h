@@ -15,7 +15,7 @@ struct DecodeQ16 {
   Triple<U8x16> operator()(const Triple<U8x16>& pixels) const {
     const auto half = [](const Triple<I16x8>& samples) {
       constexpr int32_t Bias = F == Finish::Round ? HalfQ16 : 0;
-      const I16x8 y = samples[0] - LumaOffset;
+      const I16x8 y = samples[0] - M.lumaOffset;
       const I16x8 cb = samples[1] - ChromaOffset, cr = samples[2] - ChromaOffset;
       return Triple<I16x8>{DotQ16<M.y, M.crToR, 0, Bias>(y, cr, cb),
                            DotQ16<M.y, -M.crToG, -M.cbToG, Bias>(y, cr, cb),
@@ -35,7 +35,7 @@ struct DecodeScaled {
   static constexpr int Shift = Bits - 9;
 
   static I16x8 LumaTerm(I16x8 luma) {
-    return MulHigh((luma - LumaOffset) << 7, M.y) + (F == Finish::Round ? 1 << (Shift - 1) : 0);
+    return MulHigh((luma - M.lumaOffset) << 7, M.y) + (F == Finish::Round ? 1 << (Shift - 1) : 0);
   }
 
   static Triple<I16x8> ChromaTerms(I16x8 blue, I16x8 red) {

@@ -67,6 +67,9 @@ inline I16x8 MulHighRounded(I16x8 a, I16x8 b) {
   return I16x8::From(_mm_mulhrs_epi16(a.raw, b.raw));
 }
 
+// a[0] + a[1], a[2] + a[3], ..., then b[0] + b[1], ...; the sums wrap.
+inline I16x8 AddPairs(I16x8 a, I16x8 b) { return I16x8::From(_mm_hadd_epi16(a.raw, b.raw)); }
+
 // Lane i is a[2i] * b[2i] + a[2i + 1] * b[2i + 1]; the byte form saturates.
 inline I32x4 MulAddPairs(I16x8 a, I16x8 b) { return I32x4::From(_mm_madd_epi16(a.raw, b.raw)); }
 inline I16x8 MulAddPairs(U8x16 a, I8x16 b) { return I16x8::From(_mm_maddubs_epi16(a.raw, b.raw)); }

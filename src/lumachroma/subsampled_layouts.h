@@ -1,0 +1,141 @@
+// Images with subsampled chroma, as the rows that one step of a kernel takes: for 4:2:0 a pair of
+// rows with the chroma row that serves them, for 4:1:1 a row with its chroma.
+#pragma once
+
+#include "frame/chroma_layouts.h"
+#include "frame/layouts.h"
+#include "frame/walk.h"
+
+namespace ovk::lumachroma {
+
+// The lower halves of two vectors.
+inline U8x16 JoinLowerHalves(U8x16 low, U8x16 high) {
+  return As<U8x16>(ZipLow(As<U64x2>(low), As<U64x2>(high)));
+}
+
+inline U8x16 UpperHalf(U8x16 v) { return Slide<8>(v, v); }
+
+template <ChromaOrder O>
+constexpr auto BlueFirst(auto first, auto second) {
+  return O == ChromaOrder::CbCr ? std::array{first, second} : std::array{second, first};
+}
+
+// Rows 2k and 2k + 1 of an interleaved image.
+template <class Pixels>
+struct TwoRows {
+  using Sample = uint8_t;
+  static constexpr std::array Planes{Pixels::Planes[0], Pixels::Planes[0]};
+
+  auto Load(const uint8_t* top, const uint8_t* bottom) const {
+    return std::array{pixels.Load(top), pixels.Load(bottom)};
+  }
+
+  template <StoreMode Mode, class Rows>
+  void Store(const Rows& rows, uint8_t* top, uint8_t* bottom) const {
+    pixels.template Store<Mode>(rows[0], top);
+    pixels.template Store<Mode>(rows[1], bottom);
+  }
+
+  [[no_unique_address]] Pixels pixels;
+};
+
+// Luma rows 2k and 2k + 1 and chroma row k of a three-plane image, 16 pixels at a time: the luma
+// of both rows, then the 8 samples of Cb and the 8 of Cr in one vector.
+template <ChromaOrder O>
+struct Planes420 {
+  using Sample = uint8_t;
+  static constexpr std::array Planes{PlaneShape{1}, PlaneShape{1}, PlaneShape{1, 2, 2},
+                                     PlaneShape{1, 2, 2}};
+
+  static Triple<U8x16> Load(const uint8_t* top, const uint8_t* bottom, const uint8_t* first,
+                            const uint8_t* second) {
+    const auto [cb, cr] = BlueFirst<O>(first, second);
+    return {ovk::Load<U8x16>(top), ovk::Load<U8x16>(bottom),
+            JoinLowerHalves(LoadLow<U8x16, 8>(cb), LoadLow<U8x16, 8>(cr))};
+  }
+
+  template <StoreMode Mode>
+  static void Store(const Triple<U8x16>& block, uint8_t* top, uint8_t* bottom, uint8_t* first,
+                    uint8_t* second) {
+    ovk::Store<Mode>(top, block[0]);
+    ovk::Store<Mode>(bottom, block[1]);
+    const auto [cb, cr] = BlueFirst<O>(first, second);
+    StoreLow<8>(cb, block[2]);
+    StoreLow<8>(cr, UpperHalf(block[2]));
+  }
+};
+
+// The same with a plane of chroma pairs.
+template <ChromaOrder O>
+struct Pairs420 {
+  using Sample = uint8_t;
+  static constexpr std::array Planes{PlaneShape{1}, PlaneShape{1}, PlaneShape{2, 2, 2}};
+  static constexpr int BlueByte = O == ChromaOrder::CbCr ? 0 : 1;
+
+  static Triple<U8x16> Load(const uint8_t* top, const uint8_t* bottom, const uint8_t* pairs) {
+    const U8x16 separated = Permute(ovk::Load<U8x16>(pairs), [](int i) {
+      return i < 8 ? 2 * i + BlueByte : 2 * (i - 8) + 1 - BlueByte;
+    });
+    return {ovk::Load<U8x16>(top), ovk::Load<U8x16>(bottom), separated};
+  }
+
+  template <StoreMode Mode>
+  static void Store(const Triple<U8x16>& block, uint8_t* top, uint8_t* bottom, uint8_t* pairs) {
+    ovk::Store<Mode>(top, block[0]);
+    ovk::Store<Mode>(bottom, block[1]);
+    ovk::Store<Mode>(pairs,
+                     Permute(block[2], [](int i) { return i / 2 + (i % 2 == BlueByte ? 0 : 8); }));
+  }
+};
+
+// A row of a three-plane 4:1:1 image, 16 pixels at a time: their luma, then the 4 samples of Cb
+// and the 4 of Cr in lanes 0..3 and 8..11 of one vector.
+struct Planes411 {
+  using Sample = uint8_t;
+  static constexpr std::array Planes{PlaneShape{1}, PlaneShape{1, 4}, PlaneShape{1, 4}};
+
+  static Pair<U8x16> Load(const uint8_t* luma, const uint8_t* cb, const uint8_t* cr) {
+    return {ovk::Load<U8x16>(luma), JoinLowerHalves(LoadLow<U8x16, 4>(cb), LoadLow<U8x16, 4>(cr))};
+  }
+
+  template <StoreMode Mode>
+  static void Store(const Pair<U8x16>& pixels, uint8_t* luma, uint8_t* cb, uint8_t* cr) {
+    ovk::Store<Mode>(luma, pixels[0]);
+    StoreLow<4>(cb, pixels[1]);
+    StoreLow<4>(cr, UpperHalf(pixels[1]));
+  }
+};
+
+// The rows with which pair k of an image's rows is converted.
+template <class Pixels, class Byte>
+Row<TwoRows<Pixels>, Byte> RowPair(const Image<Pixels, Byte>& image, int k) {
+  const Row<Pixels, Byte> top = image[2 * k];
+  return {{top.planes[0], image[2 * k + 1].planes[0]}, {top.layout}};
+}
+
+template <ChromaOrder O, class Byte>
+Row<Planes420<O>, Byte> RowPair(const Image<LayoutP3<Sampling420, O>, Byte>& image, int k) {
+  const auto top = image[2 * k];
+  return {{top.planes[0], image[2 * k + 1].planes[0], top.planes[1], top.planes[2]}};
+}
+
+template <ChromaOrder O, class Byte>
+Row<Pairs420<O>, Byte> RowPair(const Image<LayoutP2<Sampling420, O>, Byte>& image, int k) {
+  const auto top = image[2 * k];
+  return {{top.planes[0], image[2 * k + 1].planes[0], top.planes[1]}};
+}
+
+// The image kernel of a 4:2:0 conversion, pair by pair of rows. In each pair, the columns up to
+// BodyWidth(width) take the body form and the others the tail form.
+template <class From, class To, class Body, Split BodyWidth = WholeRow, class Tail = Body>
+void MapRowPairs(const SrcImage<From>& src, const DstImage<To>& dst, ImageSize size) {
+  const int split = BodyWidth(size.width);
+  for (int k = 0; k < size.height / 2; ++k) {
+    const auto in = RowPair(src, k);
+    const auto out = RowPair(dst, k);
+    MapColumns(Body{}, in, out, {0, split});
+    MapColumns(Tail{}, in, out, {split, size.width});
+  }
+}
+
+}  // namespace ovk::lumachroma
