@@ -68,10 +68,10 @@ TEST_P(Contract, RefusesNullPointers) {
     const bool inArray = format.passing != Passing::Separately;
     for (size_t i = 0; i < format.planes.size(); ++i) {
       ExpectRefusal(StatusNullPointer, [&](Trial& t) { (t.*image).planes[i] = nullptr; });
-      ExpectRefusal(inArray && line.traits.planesAfterSize ? StatusBadSize : StatusNullPointer,
-                    [&](Trial& t) {
-                      (t.*image).planes[i] = nullptr, t.size = {0, 0};
-                    });
+      const bool afterSize = inArray ? line.traits.planesAfterSize : line.traits.imagesAfterSize;
+      ExpectRefusal(afterSize ? StatusBadSize : StatusNullPointer, [&](Trial& t) {
+        (t.*image).planes[i] = nullptr, t.size = {0, 0};
+      });
     }
     if (inArray) {
       ExpectRefusal(StatusNullPointer, [&](Trial& t) { (t.*image).nullPlaneArray = true; });

@@ -76,6 +76,61 @@ Status OVK_CALL ovkiBGRToYCbCr420_709CSC_8u_AC4P2R(const uint8_t* src, int srcSt
                                                    int dstYStep, uint8_t* dstCbCr, int dstCbCrStep,
                                                    ImageSize roiSize);
 
+/* 4:2:0 to RGB or BGR. Each chroma sample is repeated over its 2 x 2 block. The C4 functions write
+ * `alpha` into the fourth byte of every pixel.
+ * Checks: null pointers (the plane array and the destination; then the size, a width or height
+ * below 1; then the planes in the array and last the step array).
+ *
+ * P3C3R: the columns up to a multiple of 16, and 8 more if the width leaves 8 or more, take a fast
+ * form that can be a unit off the exact one in the others ((0, 0, 10) gives green 128 and 127). */
+Status OVK_CALL ovkiYCbCr420ToBGR_8u_P3C3R(const uint8_t* const src[3], const int srcStep[3],
+                                           uint8_t* dst, int dstStep, ImageSize roiSize);
+Status OVK_CALL ovkiYCbCr420ToRGB_8u_P3C3R(const uint8_t* const src[3], const int srcStep[3],
+                                           uint8_t* dst, int dstStep, ImageSize roiSize);
+/* One form for every column, a unit off the exact one for some colours: gray 128 gives
+ * (130, 131, 130). */
+Status OVK_CALL ovkiYCbCr420ToBGR_8u_P3C4R(const uint8_t* const src[3], const int srcStep[3],
+                                           uint8_t* dst, int dstStep, ImageSize roiSize,
+                                           uint8_t alpha);
+/* The fast form covers the columns up to a multiple of 8. The 709HDTV one passes luma through
+ * unscaled, for RGB in 16..235: (16, 128, 128) gives (16, 16, 16). */
+Status OVK_CALL ovkiYCrCb420ToRGB_8u_P3C4R(const uint8_t* const src[3], const int srcStep[3],
+                                           uint8_t* dst, int dstStep, ImageSize roiSize,
+                                           uint8_t alpha);
+Status OVK_CALL ovkiYCbCr420ToBGR_709CSC_8u_P3C3R(const uint8_t* const src[3], const int srcStep[3],
+                                                  uint8_t* dst, int dstStep, ImageSize roiSize);
+Status OVK_CALL ovkiYCbCr420ToBGR_709HDTV_8u_P3C4R(const uint8_t* const src[3],
+                                                   const int srcStep[3], uint8_t* dst, int dstStep,
+                                                   ImageSize roiSize, uint8_t alpha);
+
+/* From a luma plane and chroma pairs, with one form for every column. The YCrCb ones use
+ * constants a unit or so apart from the YCbCr ones: their green is up to one unit darker, and white
+ * (235, 128, 128) gives (255, 254, 255). YCrCb420To..._P2C4R test the size before the pointers. */
+Status OVK_CALL ovkiYCbCr420ToBGR_8u_P2C3R(const uint8_t* srcY, int srcYStep,
+                                           const uint8_t* srcCbCr, int srcCbCrStep, uint8_t* dst,
+                                           int dstStep, ImageSize roiSize);
+Status OVK_CALL ovkiYCbCr420ToBGR_8u_P2C4R(const uint8_t* srcY, int srcYStep,
+                                           const uint8_t* srcCbCr, int srcCbCrStep, uint8_t* dst,
+                                           int dstStep, ImageSize roiSize, uint8_t alpha);
+Status OVK_CALL ovkiYCbCr420ToRGB_8u_P2C3R(const uint8_t* srcY, int srcYStep,
+                                           const uint8_t* srcCbCr, int srcCbCrStep, uint8_t* dst,
+                                           int dstStep, ImageSize roiSize);
+Status OVK_CALL ovkiYCbCr420ToRGB_8u_P2C4R(const uint8_t* srcY, int srcYStep,
+                                           const uint8_t* srcCbCr, int srcCbCrStep, uint8_t* dst,
+                                           int dstStep, ImageSize roiSize, uint8_t alpha);
+Status OVK_CALL ovkiYCrCb420ToBGR_8u_P2C3R(const uint8_t* srcY, int srcYStep,
+                                           const uint8_t* srcCrCb, int srcCrCbStep, uint8_t* dst,
+                                           int dstStep, ImageSize roiSize);
+Status OVK_CALL ovkiYCrCb420ToBGR_8u_P2C4R(const uint8_t* srcY, int srcYStep,
+                                           const uint8_t* srcCrCb, int srcCrCbStep, uint8_t* dst,
+                                           int dstStep, ImageSize roiSize, uint8_t alpha);
+Status OVK_CALL ovkiYCrCb420ToRGB_8u_P2C3R(const uint8_t* srcY, int srcYStep,
+                                           const uint8_t* srcCrCb, int srcCrCbStep, uint8_t* dst,
+                                           int dstStep, ImageSize roiSize);
+Status OVK_CALL ovkiYCrCb420ToRGB_8u_P2C4R(const uint8_t* srcY, int srcYStep,
+                                           const uint8_t* srcCrCb, int srcCrCbStep, uint8_t* dst,
+                                           int dstStep, ImageSize roiSize, uint8_t alpha);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,0 +1,158 @@
+// YCbCr and YCrCb 4:2:0, in three planes or with chroma pairs, to RGB and BGR.
+
+#include "frame/convert.h"
+#include "frame/exports.h"
+#include "lumachroma/block_decode_forms.h"
+#include "lumachroma/pixel_layouts.h"
+#include "lumachroma/subsampled_layouts.h"
+
+namespace ovk {
+namespace {
+
+using namespace lumachroma;
+
+using F12 = DecodeScaled<CoefSet601::InverseF12, 12>;
+using F13 = DecodeScaled<CoefSet601::InverseF13, 13>;
+using SignedF13Csc709 =
+    DecodeScaled<CoefSet709Csc::InverseF13, 13, Finish::Round, GreenTerms::NegativeAndAdded>;
+using F13Hdtv709 = DecodeScaled<CoefSet709Hdtv::InverseF13, 13>;
+using Folded = DecodeFolded<CoefSet601::InverseF12, CoefSet601::FoldedF12>;
+using SecondFolded = DecodeFolded<CoefSet601::SecondInverseF12, CoefSet601::SecondFoldedF12>;
+
+using Reference601 = DecodeQ16<CoefSet601::InverseQ16>;
+using Reference709 = DecodeQ16<CoefSet709Csc::InverseQ16>;
+using ReferenceHdtv709 = DecodeQ16<CoefSet709Hdtv::InverseQ16>;
+
+// Where the body form ends: groups of 16 pixels, then one of 8 if the width leaves 8 or more; or
+// groups of 8.
+constexpr int SixteensThenEight(int width) { return (width & ~15) + (width & 8); }
+constexpr int Eights(int width) { return width & ~7; }
+
+using CbCrPlanes = LayoutP3<Sampling420>;
+using CrCbPlanes = LayoutP3<Sampling420, ChromaOrder::CrCb>;
+using CbCrPairs = LayoutP2<Sampling420>;
+using CrCbPairs = LayoutP2<Sampling420, ChromaOrder::CrCb>;
+
+template <class Planes, class Pixels, class Body, Split BodyWidth = WholeRow, class Tail = Body>
+constexpr auto Kernel = MapRowPairs<Planes, Pixels, Decode420<Body>, BodyWidth, Decode420<Tail>>;
+
+template <class Pixels>
+constexpr auto F12Kernel = Kernel<CbCrPlanes, Pixels, F12, SixteensThenEight, Reference601>;
+template <class Planes, class Pixels>
+constexpr auto FoldedKernel = Kernel<Planes, Pixels, Folded>;
+template <class Planes, class Pixels>
+constexpr auto SecondFoldedKernel = Kernel<Planes, Pixels, SecondFolded>;
+
+constexpr Checks PlanesAfterSize420{.planes = When::AfterSize, .block = Sampling420};
+constexpr Checks Pairs420{.block = Sampling420};
+constexpr Checks PairsAfterSize420{.block = Sampling420, .images = When::AfterSize};
+
+template <auto K, class... Alpha>
+Status FromPlanes(const uint8_t* const src[3], const int srcStep[3], uint8_t* dst, int dstStep,
+                  ImageSize roiSize, Alpha... alpha) {
+  return ConvertImage<K, PlanesAfterSize420>({src, srcStep}, {dst, dstStep, alpha...}, roiSize);
+}
+
+template <auto K, Checks Rules = Pairs420, class... Alpha>
+Status FromPairs(const uint8_t* srcY, int srcYStep, const uint8_t* srcCbCr, int srcCbCrStep,
+                 uint8_t* dst, int dstStep, ImageSize roiSize, Alpha... alpha) {
+  return ConvertImage<K, Rules>({srcY, srcYStep, srcCbCr, srcCbCrStep}, {dst, dstStep, alpha...},
+                                roiSize);
+}
+
+}  // namespace
+
+Status OVK_CALL ovkiYCbCr420ToBGR_8u_P3C3R(const uint8_t* const src[3], const int srcStep[3],
+                                           uint8_t* dst, int dstStep, ImageSize roiSize) {
+  return FromPlanes<F12Kernel<Bgr3>>(src, srcStep, dst, dstStep, roiSize);
+}
+
+Status OVK_CALL ovkiYCbCr420ToRGB_8u_P3C3R(const uint8_t* const src[3], const int srcStep[3],
+                                           uint8_t* dst, int dstStep, ImageSize roiSize) {
+  return FromPlanes<F12Kernel<Rgb3>>(src, srcStep, dst, dstStep, roiSize);
+}
+
+Status OVK_CALL ovkiYCbCr420ToBGR_8u_P3C4R(const uint8_t* const src[3], const int srcStep[3],
+                                           uint8_t* dst, int dstStep, ImageSize roiSize,
+                                           uint8_t alpha) {
+  return FromPlanes<FoldedKernel<CbCrPlanes, Bgr4SetAlpha>>(src, srcStep, dst, dstStep, roiSize,
+                                                            alpha);
+}
+
+Status OVK_CALL ovkiYCrCb420ToRGB_8u_P3C4R(const uint8_t* const src[3], const int srcStep[3],
+                                           uint8_t* dst, int dstStep, ImageSize roiSize,
+                                           uint8_t alpha) {
+  constexpr auto K = Kernel<CrCbPlanes, Rgb4SetAlpha, F13, Eights, Reference601>;
+  return FromPlanes<K>(src, srcStep, dst, dstStep, roiSize, alpha);
+}
+
+Status OVK_CALL ovkiYCbCr420ToBGR_709CSC_8u_P3C3R(const uint8_t* const src[3], const int srcStep[3],
+                                                  uint8_t* dst, int dstStep, ImageSize roiSize) {
+  constexpr auto K = Kernel<CbCrPlanes, Bgr3, SignedF13Csc709, Eights, Reference709>;
+  return FromPlanes<K>(src, srcStep, dst, dstStep, roiSize);
+}
+
+Status OVK_CALL ovkiYCbCr420ToBGR_709HDTV_8u_P3C4R(const uint8_t* const src[3],
+                                                   const int srcStep[3], uint8_t* dst, int dstStep,
+                                                   ImageSize roiSize, uint8_t alpha) {
+  constexpr auto K = Kernel<CbCrPlanes, Bgr4SetAlpha, F13Hdtv709, Eights, ReferenceHdtv709>;
+  return FromPlanes<K>(src, srcStep, dst, dstStep, roiSize, alpha);
+}
+
+Status OVK_CALL ovkiYCbCr420ToBGR_8u_P2C3R(const uint8_t* srcY, int srcYStep,
+                                           const uint8_t* srcCbCr, int srcCbCrStep, uint8_t* dst,
+                                           int dstStep, ImageSize roiSize) {
+  return FromPairs<FoldedKernel<CbCrPairs, Bgr3>>(srcY, srcYStep, srcCbCr, srcCbCrStep, dst,
+                                                  dstStep, roiSize);
+}
+
+Status OVK_CALL ovkiYCbCr420ToBGR_8u_P2C4R(const uint8_t* srcY, int srcYStep,
+                                           const uint8_t* srcCbCr, int srcCbCrStep, uint8_t* dst,
+                                           int dstStep, ImageSize roiSize, uint8_t alpha) {
+  return FromPairs<FoldedKernel<CbCrPairs, Bgr4SetAlpha>>(srcY, srcYStep, srcCbCr, srcCbCrStep, dst,
+                                                          dstStep, roiSize, alpha);
+}
+
+Status OVK_CALL ovkiYCbCr420ToRGB_8u_P2C3R(const uint8_t* srcY, int srcYStep,
+                                           const uint8_t* srcCbCr, int srcCbCrStep, uint8_t* dst,
+                                           int dstStep, ImageSize roiSize) {
+  return FromPairs<FoldedKernel<CbCrPairs, Rgb3>>(srcY, srcYStep, srcCbCr, srcCbCrStep, dst,
+                                                  dstStep, roiSize);
+}
+
+Status OVK_CALL ovkiYCbCr420ToRGB_8u_P2C4R(const uint8_t* srcY, int srcYStep,
+                                           const uint8_t* srcCbCr, int srcCbCrStep, uint8_t* dst,
+                                           int dstStep, ImageSize roiSize, uint8_t alpha) {
+  return FromPairs<FoldedKernel<CbCrPairs, Rgb4SetAlpha>>(srcY, srcYStep, srcCbCr, srcCbCrStep, dst,
+                                                          dstStep, roiSize, alpha);
+}
+
+Status OVK_CALL ovkiYCrCb420ToBGR_8u_P2C3R(const uint8_t* srcY, int srcYStep,
+                                           const uint8_t* srcCrCb, int srcCrCbStep, uint8_t* dst,
+                                           int dstStep, ImageSize roiSize) {
+  return FromPairs<SecondFoldedKernel<CrCbPairs, Bgr3>>(srcY, srcYStep, srcCrCb, srcCrCbStep, dst,
+                                                        dstStep, roiSize);
+}
+
+Status OVK_CALL ovkiYCrCb420ToBGR_8u_P2C4R(const uint8_t* srcY, int srcYStep,
+                                           const uint8_t* srcCrCb, int srcCrCbStep, uint8_t* dst,
+                                           int dstStep, ImageSize roiSize, uint8_t alpha) {
+  return FromPairs<SecondFoldedKernel<CrCbPairs, Bgr4SetAlpha>, PairsAfterSize420>(
+      srcY, srcYStep, srcCrCb, srcCrCbStep, dst, dstStep, roiSize, alpha);
+}
+
+Status OVK_CALL ovkiYCrCb420ToRGB_8u_P2C3R(const uint8_t* srcY, int srcYStep,
+                                           const uint8_t* srcCrCb, int srcCrCbStep, uint8_t* dst,
+                                           int dstStep, ImageSize roiSize) {
+  return FromPairs<SecondFoldedKernel<CrCbPairs, Rgb3>>(srcY, srcYStep, srcCrCb, srcCrCbStep, dst,
+                                                        dstStep, roiSize);
+}
+
+Status OVK_CALL ovkiYCrCb420ToRGB_8u_P2C4R(const uint8_t* srcY, int srcYStep,
+                                           const uint8_t* srcCrCb, int srcCrCbStep, uint8_t* dst,
+                                           int dstStep, ImageSize roiSize, uint8_t alpha) {
+  return FromPairs<SecondFoldedKernel<CrCbPairs, Rgb4SetAlpha>, PairsAfterSize420>(
+      srcY, srcYStep, srcCrCb, srcCrCbStep, dst, dstStep, roiSize, alpha);
+}
+
+}  // namespace ovk
