@@ -131,6 +131,15 @@ Status OVK_CALL ovkiYCrCb420ToRGB_8u_P2C4R(const uint8_t* srcY, int srcYStep,
                                            const uint8_t* srcCrCb, int srcCrCbStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize, uint8_t alpha);
 
+/* From three planes Y, Cr, Cb, with chroma interpolated along the row: the right pixel of each pair
+ * takes the mean of its sample and the next, rounded up; the last pair takes its own sample. The
+ * arithmetic truncates, so white (235, 128, 128) gives (254, 254, 254). The last 2 to 16 columns
+ * of a row (all of it below 18) take a form that floors its sum only once, and can be a unit lower
+ * than the others. Checks as the other three-plane functions. */
+Status OVK_CALL ovkiYCrCb420ToBGR_Filter_8u_P3C4R(const uint8_t* const src[3], const int srcStep[3],
+                                                  uint8_t* dst, int dstStep, ImageSize roiSize,
+                                                  uint8_t alpha);
+
 #ifdef __cplusplus
 }
 #endif

@@ -21,6 +21,7 @@ const AddExports From420{
     {NAMED(ovkiYCrCb420ToRGB_8u_P3C4R), P3(2, 2), C4(), 0x2DD007C0, PlanesAlpha},
     {NAMED(ovkiYCbCr420ToBGR_709CSC_8u_P3C3R), P3(2, 2), C3(), 0x1B8756E0, Planes},
     {NAMED(ovkiYCbCr420ToBGR_709HDTV_8u_P3C4R), P3(2, 2), C4(), 0x1A64B880, PlanesAlpha},
+    {NAMED(ovkiYCrCb420ToBGR_Filter_8u_P3C4R), P3(2, 2), C4(), 0xB45DFB60, PlanesAlpha},
     {NAMED(ovkiYCbCr420ToBGR_8u_P2C3R), P2(2, 2), C3(), 0x96CB1E60, Pairs},
     {NAMED(ovkiYCbCr420ToBGR_8u_P2C4R), P2(2, 2), C4(), 0xA3EE0700, PairsAlpha},
     {NAMED(ovkiYCbCr420ToRGB_8u_P2C3R), P2(2, 2), C3(), 0x727F060, Pairs},

@@ -1,0 +1,78 @@
+// YCrCb 4:2:0 to BGR with alpha, with chroma interpolated between neighbouring samples.
+
+#include "frame/convert.h"
+#include "frame/exports.h"
+#include "lumachroma/block_decode_forms.h"
+#include "lumachroma/pixel_layouts.h"
+#include "lumachroma/subsampled_layouts.h"
+
+namespace ovk {
+namespace {
+
+using namespace lumachroma;
+
+// Both truncate, so white comes out as 254. The body floors each product, the tail (F12 made Q16)
+// only the sum.
+using TruncatedF12 = DecodeScaled<CoefSet601::InverseF12, 12, Finish::Truncate>;
+constexpr InverseMatrix F12AsQ16 = [] {
+  const InverseMatrix m = CoefSet601::InverseF12;
+  return InverseMatrix{16 * m.y, 16 * m.crToR, 16 * m.crToG, 16 * m.cbToG, 16 * m.cbToB};
+}();
+using TruncatedQ12 = DecodeQ16<F12AsQ16, Finish::Truncate>;
+
+using CrCbPlanes = LayoutP3<Sampling420, ChromaOrder::CrCb>;
+
+// Rows 2k and 2k + 1 with chroma for each pixel: the left one of a pair takes its sample, the right
+// one the mean of that sample and the next, rounded up. The planes are those of Planes420, and the
+// same chroma rows from their second sample on.
+struct Interpolated {
+  using Sample = uint8_t;
+  static constexpr std::array Planes{PlaneShape{1},    PlaneShape{1},    PlaneShape{1, 2},
+                                     PlaneShape{1, 2}, PlaneShape{1, 2}, PlaneShape{1, 2}};
+
+  static Quad<U8x16> Load(const uint8_t* top, const uint8_t* bottom, const uint8_t* cr,
+                          const uint8_t* cb, const uint8_t* nextCr, const uint8_t* nextCb) {
+    const auto pixels = [](const uint8_t* samples, const uint8_t* next) {
+      const U8x16 here = LoadLow<U8x16, 8>(samples);
+      return ZipLow(here, Average(here, LoadLow<U8x16, 8>(next)));
+    };
+    return {ovk::Load<U8x16>(top), ovk::Load<U8x16>(bottom), pixels(cb, nextCb),
+            pixels(cr, nextCr)};
+  }
+};
+
+template <class Form>
+struct EachPixel {
+  Pair<Triple<U8x16>> operator()(const Quad<U8x16>& rows) const {
+    return DecodeTwoRows<Form>(rows[0], rows[1], rows[2], rows[3]);
+  }
+};
+
+// The body takes groups of 8 samples that end before the last one; the last takes its own sample
+// for both of its pixels.
+template <class Pixels>
+void FilteredRowPairs(const SrcImage<CrCbPlanes>& src, const DstImage<Pixels>& dst,
+                      ImageSize size) {
+  const int body = 2 * ((size.width / 2 - 1) & ~7), last = size.width - 2;
+  for (int k = 0; k < size.height / 2; ++k) {
+    const SrcRow<Planes420<ChromaOrder::CrCb>> plain = RowPair(src, k);
+    const auto [top, bottom, cr, cb] = plain.planes;
+    const SrcRow<Interpolated> filtered{{top, bottom, cr, cb, cr + 1, cb + 1}};
+    const auto out = RowPair(dst, k);
+    MapColumns(EachPixel<TruncatedF12>{}, filtered, out, {0, body});
+    MapColumns(EachPixel<TruncatedQ12>{}, filtered, out, {body, last});
+    MapColumns(Decode420<TruncatedQ12>{}, plain, out, {last, size.width});
+  }
+}
+
+}  // namespace
+
+Status OVK_CALL ovkiYCrCb420ToBGR_Filter_8u_P3C4R(const uint8_t* const src[3], const int srcStep[3],
+                                                  uint8_t* dst, int dstStep, ImageSize roiSize,
+                                                  uint8_t alpha) {
+  constexpr Checks Rules{.planes = When::AfterSize, .block = Sampling420};
+  return ConvertImage<FilteredRowPairs<Bgr4SetAlpha>, Rules>({src, srcStep}, {dst, dstStep, alpha},
+                                                             roiSize);
+}
+
+}  // namespace ovk
