@@ -19,8 +19,9 @@ struct Range {
 
 template <Range R>
 I16x8 Limit(I16x8 v) {
-  if constexpr (R.low > 0) v = Max(v, I16x8(R.low));
-  if constexpr (R.high < 255) v = Min(v, I16x8(R.high));
+  constexpr auto Low = static_cast<int16_t>(R.low), High = static_cast<int16_t>(R.high);
+  if constexpr (Low > 0) v = Max(v, I16x8{Low});
+  if constexpr (High < 255) v = Min(v, I16x8{High});
   return v;
 }
 
@@ -65,10 +66,10 @@ template <ForwardMatrix M, Products P, Finishes F>
 struct EncodeBlocksScaled {
   template <int32_t Weight>
   static I16x8 Term(I16x8 lanes) {
-    constexpr int Magnitude = Weight < 0 ? -Weight : Weight;
+    constexpr auto Magnitude = static_cast<uint16_t>(Weight < 0 ? -Weight : Weight);
     const I16x8 product = P == Products::Floored
-                              ? As<I16x8>(MulHigh(As<U16x8>(lanes), U16x8(Magnitude)))
-                              : MulHighRounded(lanes, I16x8(Magnitude));
+                              ? As<I16x8>(MulHigh(As<U16x8>(lanes), U16x8{Magnitude}))
+                              : MulHighRounded(lanes, As<I16x8>(U16x8{Magnitude}));
     return Weight < 0 ? -product : product;
   }
 
