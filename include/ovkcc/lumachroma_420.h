@@ -7,6 +7,9 @@
  * Odd sizes: only whole 2 x 2 blocks are converted. An odd last column or row is neither read nor
  * written, and the call returns StatusOddSize; where a width or height of 1 is accepted, such a
  * call converts nothing and returns StatusOddSize too.
+ *
+ * Statuses: StatusOk, StatusOddSize, StatusNullPointer (a null image, plane array, plane or step
+ * array) and StatusBadSize, in the order that each group says; a null step array is found last.
  */
 #ifndef OVKCC_LUMACHROMA_420_H
 #define OVKCC_LUMACHROMA_420_H
@@ -21,8 +24,7 @@ extern "C" {
  * of the sums of its four pixels. The first columns of each row pair take a fast form and the last
  * few an exact one, so equal blocks can come out one unit apart: in these ten the fast form covers
  * the columns up to a multiple of 16, and 4 more if the width leaves 4 or more.
- * Checks: null pointers (the plane array and the planes in it, then the step array last), then a
- * width or height below 2 (StatusBadSize). */
+ * Checks: null pointers, the planes in the array among them, then a width or height below 2. */
 Status OVK_CALL ovkiBGRToYCbCr420_8u_C3P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
                                            const int dstStep[3], ImageSize roiSize);
 Status OVK_CALL ovkiBGRToYCbCr420_8u_AC4P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
@@ -52,9 +54,9 @@ Status OVK_CALL ovkiBGRToYCbCr420_709HDTV_8u_AC4P3R(const uint8_t* src, int srcS
 
 /* The same, with the fast form up to a multiple of 16 columns and 8 more if the width leaves 8 or
  * more. In the BT.601 ones it all but truncates, so that it gives about half of all luma values and
- * some chroma one unit below the exact form (gray 100 is 101 in one and 102 in the other). Checks
- * as above, except that these take any size from 1 x 1; RGBToYCbCr420_8u_C3P3R tests the planes in
- * its array after the size, and the 709CSC ones reject a width or height below 2. */
+ * some chroma one unit below the exact form (gray 100 is 101 in one and 102 in the other). Checks:
+ * null pointers, then a width or height below 1 (below 2 in the 709CSC ones);
+ * RGBToYCbCr420_8u_C3P3R tests the planes in its array after the size. */
 Status OVK_CALL ovkiRGBToYCbCr420_8u_C3P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
                                            const int dstStep[3], ImageSize roiSize);
 Status OVK_CALL ovkiBGRToYCbCr420_8u_C3P2R(const uint8_t* src, int srcStep, uint8_t* dstY,
@@ -78,8 +80,8 @@ Status OVK_CALL ovkiBGRToYCbCr420_709CSC_8u_AC4P2R(const uint8_t* src, int srcSt
 
 /* 4:2:0 to RGB or BGR. Each chroma sample is repeated over its 2 x 2 block. The C4 functions write
  * `alpha` into the fourth byte of every pixel.
- * Checks: null pointers (the plane array and the destination; then the size, a width or height
- * below 1; then the planes in the array and last the step array).
+ * Checks: a null plane array or destination, then a width or height below 1, then null planes in
+ * the array.
  *
  * P3C3R: the columns up to a multiple of 16, and 8 more if the width leaves 8 or more, take a fast
  * form that can be a unit off the exact one in the others ((0, 0, 10) gives green 128 and 127). */

@@ -34,6 +34,20 @@ TEST(YCbCr420, Hdtv709LimitsEveryColumnTo1Through254) {
   EXPECT_EQ(white[0], Repeat({254}, 56));
 }
 
+TEST(YCbCr420, TheFourthByteOfASourcePixelIsIgnored) {
+  std::vector<uint8_t> pixels(4 * 36 * 2), otherAlpha;
+  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i * 37);
+  otherAlpha = pixels;
+  for (size_t i = 3; i < pixels.size(); i += 4) otherAlpha[i] = ~pixels[i];
+  for (const char* label :
+       {"ovkiBGRToYCbCr420_8u_AC4P3R", "ovkiRGBToYCrCb420_8u_AC4P3R",
+        "ovkiBGRToYCbCr420_709CSC_8u_AC4P3R", "ovkiBGRToYCbCr420_709HDTV_8u_AC4P3R",
+        "ovkiBGRToYCbCr420_8u_AC4P2R", "ovkiRGBToYCbCr420_8u_C4P2R",
+        "ovkiBGRToYCbCr420_709CSC_8u_AC4P2R", "ovkiBGRToYCbCr411_8u_AC4P3R"}) {
+    EXPECT_EQ(Apply(label, {36, 2}, {pixels}), Apply(label, {36, 2}, {otherAlpha})) << label;
+  }
+}
+
 TEST(YCbCr420, OddColumnsAndRowsAreLeftAlone) {
   const Planes<> out = Apply("ovkiRGBToYCbCr420_8u_C3P2R", {3, 3}, {Repeat({255}, 27)});
   EXPECT_EQ(out[0], (std::vector<uint8_t>{235, 235, Unwritten, 235, 235, Unwritten} +
