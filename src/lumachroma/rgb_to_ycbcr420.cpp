@@ -4,7 +4,7 @@
 #include "frame/exports.h"
 #include "lumachroma/block_encode_forms.h"
 #include "lumachroma/pixel_layouts.h"
-#include "lumachroma/subsampled_layouts.h"
+#include "lumachroma/row_pairs.h"
 
 namespace ovk {
 namespace {

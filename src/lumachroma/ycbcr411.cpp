@@ -5,7 +5,7 @@
 #include "lumachroma/block_decode_forms.h"
 #include "lumachroma/block_encode_forms.h"
 #include "lumachroma/pixel_layouts.h"
-#include "lumachroma/subsampled_layouts.h"
+#include "lumachroma/row_pairs.h"
 
 namespace ovk {
 namespace {
@@ -33,7 +33,7 @@ void EncodeRows(const SrcImage<Pixels>& src, const DstImage<Planes>& dst, ImageS
   const int blocks = size.width & ~3, split = BodyWidth(size.width);
   for (int y = 0; y < size.height; ++y) {
     const SrcRow<Pixels> in = src[y];
-    const DstRow<Planes411> out{dst[y].planes};
+    const DstRow<RowOf411Planes> out{dst[y].planes};
     MapColumns(Encode411<Body>{}, in, out, {0, split});
     MapColumns(Encode411<EncodeReference>{}, in, out, {split, blocks});
     if constexpr (LumaOfRest) {
@@ -49,13 +49,13 @@ template <class Pixels>
 void DecodeRows(const SrcImage<Planes>& src, const DstImage<Pixels>& dst, ImageSize size) {
   const int blocks = size.width & ~3, rest = size.width - blocks;
   for (int y = 0; y < size.height; ++y) {
-    const SrcRow<Planes411> in{src[y].planes};
+    const SrcRow<RowOf411Planes> in{src[y].planes};
     const DstRow<Pixels> out = dst[y];
     MapColumns(Decode411<SignedF13>{}, in, out, {0, blocks});
     if (rest == 0) continue;
 
     const int lastSample = blocks / 4 - 1;
-    const SrcRow<Planes411> last{
+    const SrcRow<RowOf411Planes> last{
         {in.planes[0] + blocks, in.planes[1] + lastSample, in.planes[2] + lastSample}};
     if (rest == 3) {
       MapColumns(Decode411<SignedF13>{}, last, out.From(blocks), {0, rest});

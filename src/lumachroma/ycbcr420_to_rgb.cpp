@@ -4,7 +4,7 @@
 #include "frame/exports.h"
 #include "lumachroma/block_decode_forms.h"
 #include "lumachroma/pixel_layouts.h"
-#include "lumachroma/subsampled_layouts.h"
+#include "lumachroma/row_pairs.h"
 
 namespace ovk {
 namespace {
@@ -44,8 +44,8 @@ template <class Planes, class Pixels>
 constexpr auto SecondFoldedKernel = Kernel<Planes, Pixels, SecondFolded>;
 
 constexpr Checks PlanesAfterSize420{.planes = When::AfterSize, .block = Sampling420};
-constexpr Checks Pairs420{.block = Sampling420};
-constexpr Checks PairsAfterSize420{.block = Sampling420, .images = When::AfterSize};
+constexpr Checks PointersBeforeSize420{.block = Sampling420};
+constexpr Checks PointersAfterSize420{.block = Sampling420, .images = When::AfterSize};
 
 template <auto K, class... Alpha>
 Status FromPlanes(const uint8_t* const src[3], const int srcStep[3], uint8_t* dst, int dstStep,
@@ -53,7 +53,7 @@ Status FromPlanes(const uint8_t* const src[3], const int srcStep[3], uint8_t* ds
   return ConvertImage<K, PlanesAfterSize420>({src, srcStep}, {dst, dstStep, alpha...}, roiSize);
 }
 
-template <auto K, Checks Rules = Pairs420, class... Alpha>
+template <auto K, Checks Rules = PointersBeforeSize420, class... Alpha>
 Status FromPairs(const uint8_t* srcY, int srcYStep, const uint8_t* srcCbCr, int srcCbCrStep,
                  uint8_t* dst, int dstStep, ImageSize roiSize, Alpha... alpha) {
   return ConvertImage<K, Rules>({srcY, srcYStep, srcCbCr, srcCbCrStep}, {dst, dstStep, alpha...},
@@ -137,7 +137,7 @@ Status OVK_CALL ovkiYCrCb420ToBGR_8u_P2C3R(const uint8_t* srcY, int srcYStep,
 Status OVK_CALL ovkiYCrCb420ToBGR_8u_P2C4R(const uint8_t* srcY, int srcYStep,
                                            const uint8_t* srcCrCb, int srcCrCbStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize, uint8_t alpha) {
-  return FromPairs<SecondFoldedKernel<CrCbPairs, Bgr4SetAlpha>, PairsAfterSize420>(
+  return FromPairs<SecondFoldedKernel<CrCbPairs, Bgr4SetAlpha>, PointersAfterSize420>(
       srcY, srcYStep, srcCrCb, srcCrCbStep, dst, dstStep, roiSize, alpha);
 }
 
@@ -151,7 +151,7 @@ Status OVK_CALL ovkiYCrCb420ToRGB_8u_P2C3R(const uint8_t* srcY, int srcYStep,
 Status OVK_CALL ovkiYCrCb420ToRGB_8u_P2C4R(const uint8_t* srcY, int srcYStep,
                                            const uint8_t* srcCrCb, int srcCrCbStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize, uint8_t alpha) {
-  return FromPairs<SecondFoldedKernel<CrCbPairs, Rgb4SetAlpha>, PairsAfterSize420>(
+  return FromPairs<SecondFoldedKernel<CrCbPairs, Rgb4SetAlpha>, PointersAfterSize420>(
       srcY, srcYStep, srcCrCb, srcCrCbStep, dst, dstStep, roiSize, alpha);
 }
 

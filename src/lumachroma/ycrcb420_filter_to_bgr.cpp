@@ -4,7 +4,7 @@
 #include "frame/exports.h"
 #include "lumachroma/block_decode_forms.h"
 #include "lumachroma/pixel_layouts.h"
-#include "lumachroma/subsampled_layouts.h"
+#include "lumachroma/row_pairs.h"
 
 namespace ovk {
 namespace {
@@ -23,8 +23,8 @@ using TruncatedQ12 = DecodeQ16<F12AsQ16, Finish::Truncate>;
 using CrCbPlanes = LayoutP3<Sampling420, ChromaOrder::CrCb>;
 
 // Rows 2k and 2k + 1 with chroma for each pixel: the left one of a pair takes its sample, the right
-// one the mean of that sample and the next, rounded up. The planes are those of Planes420, and the
-// same chroma rows from their second sample on.
+// one the mean of that sample and the next, rounded up. The planes are those of TwoRowsOfPlanes,
+// and the same chroma rows from their second sample on.
 struct Interpolated {
   using Sample = uint8_t;
   static constexpr std::array Planes{PlaneShape{1},    PlaneShape{1},    PlaneShape{1, 2},
@@ -55,7 +55,7 @@ void FilteredRowPairs(const SrcImage<CrCbPlanes>& src, const DstImage<Pixels>& d
                       ImageSize size) {
   const int body = 2 * ((size.width / 2 - 1) & ~7), last = size.width - 2;
   for (int k = 0; k < size.height / 2; ++k) {
-    const SrcRow<Planes420<ChromaOrder::CrCb>> plain = RowPair(src, k);
+    const SrcRow<TwoRowsOfPlanes<ChromaOrder::CrCb>> plain = RowPair(src, k);
     const auto [top, bottom, cr, cb] = plain.planes;
     const SrcRow<Interpolated> filtered{{top, bottom, cr, cb, cr + 1, cb + 1}};
     const auto out = RowPair(dst, k);

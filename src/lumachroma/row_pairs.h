@@ -42,7 +42,7 @@ struct TwoRows {
 // Luma rows 2k and 2k + 1 and chroma row k of a three-plane image, 16 pixels at a time: the luma
 // of both rows, then the 8 samples of Cb and the 8 of Cr in one vector.
 template <ChromaOrder O>
-struct Planes420 {
+struct TwoRowsOfPlanes {
   using Sample = uint8_t;
   static constexpr std::array Planes{PlaneShape{1}, PlaneShape{1}, PlaneShape{1, 2, 2},
                                      PlaneShape{1, 2, 2}};
@@ -67,7 +67,7 @@ struct Planes420 {
 
 // The same with a plane of chroma pairs.
 template <ChromaOrder O>
-struct Pairs420 {
+struct TwoRowsOfPairs {
   using Sample = uint8_t;
   static constexpr std::array Planes{PlaneShape{1}, PlaneShape{1}, PlaneShape{2, 2, 2}};
   static constexpr int BlueByte = O == ChromaOrder::CbCr ? 0 : 1;
@@ -90,7 +90,7 @@ struct Pairs420 {
 
 // A row of a three-plane 4:1:1 image, 16 pixels at a time: their luma, then the 4 samples of Cb
 // and the 4 of Cr in lanes 0..3 and 8..11 of one vector.
-struct Planes411 {
+struct RowOf411Planes {
   using Sample = uint8_t;
   static constexpr std::array Planes{PlaneShape{1}, PlaneShape{1, 4}, PlaneShape{1, 4}};
 
@@ -114,13 +114,13 @@ Row<TwoRows<Pixels>, Byte> RowPair(const Image<Pixels, Byte>& image, int k) {
 }
 
 template <ChromaOrder O, class Byte>
-Row<Planes420<O>, Byte> RowPair(const Image<LayoutP3<Sampling420, O>, Byte>& image, int k) {
+Row<TwoRowsOfPlanes<O>, Byte> RowPair(const Image<LayoutP3<Sampling420, O>, Byte>& image, int k) {
   const auto top = image[2 * k];
   return {{top.planes[0], image[2 * k + 1].planes[0], top.planes[1], top.planes[2]}};
 }
 
 template <ChromaOrder O, class Byte>
-Row<Pairs420<O>, Byte> RowPair(const Image<LayoutP2<Sampling420, O>, Byte>& image, int k) {
+Row<TwoRowsOfPairs<O>, Byte> RowPair(const Image<LayoutP2<Sampling420, O>, Byte>& image, int k) {
   const auto top = image[2 * k];
   return {{top.planes[0], image[2 * k + 1].planes[0], top.planes[1]}};
 }
