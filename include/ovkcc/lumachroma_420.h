@@ -80,11 +80,12 @@ Status OVK_CALL ovkiBGRToYCbCr420_709CSC_8u_AC4P2R(const uint8_t* src, int srcSt
 
 /* 4:2:0 to RGB or BGR. Each chroma sample is repeated over its 2 x 2 block. The C4 functions write
  * `alpha` into the fourth byte of every pixel.
- * Checks: a null plane array or destination, then a width or height below 1, then null planes in
- * the array.
+ * Checks: null pointers, then a width or height below 1. From three planes, the planes in the array
+ * are tested after the size.
  *
  * P3C3R: the columns up to a multiple of 16, and 8 more if the width leaves 8 or more, take a fast
- * form that can be a unit off the exact one in the others ((0, 0, 10) gives green 128 and 127). */
+ * form that can be a unit off the exact one in the others: (Y, Cb, Cr) = (0, 0, 10) gives green 128
+ * there and 127 here. */
 Status OVK_CALL ovkiYCbCr420ToBGR_8u_P3C3R(const uint8_t* const src[3], const int srcStep[3],
                                            uint8_t* dst, int dstStep, ImageSize roiSize);
 Status OVK_CALL ovkiYCbCr420ToRGB_8u_P3C3R(const uint8_t* const src[3], const int srcStep[3],
@@ -107,7 +108,7 @@ Status OVK_CALL ovkiYCbCr420ToBGR_709HDTV_8u_P3C4R(const uint8_t* const src[3],
 
 /* From a luma plane and chroma pairs, with one form for every column. The YCrCb ones use
  * constants a unit or so apart from the YCbCr ones: their green is up to one unit darker, and white
- * (235, 128, 128) gives (255, 254, 255). YCrCb420To..._P2C4R test the size before the pointers. */
+ * (235, 128, 128) gives (255, 254, 255). YCrCb420To..._P2C4R test all pointers after the size. */
 Status OVK_CALL ovkiYCbCr420ToBGR_8u_P2C3R(const uint8_t* srcY, int srcYStep,
                                            const uint8_t* srcCbCr, int srcCbCrStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize);
