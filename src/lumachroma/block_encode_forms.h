@@ -80,12 +80,17 @@ struct EncodeBlocksScaled {
   }
 
   static U8x16 Luma(const Triple<U8x16>& pixels) {
-    constexpr int Scale = P == Products::Floored ? 8 : 7;
-    const auto half = [](const Triple<I16x8>& samples) {
-      const Triple<I16x8> lanes = Map([](I16x8 v) { return v << Scale; }, samples);
-      return std::array{Component<M.y, F.lumaBias, F.lumaShift>(lanes)};
+    const auto lanes = [](U8x16 v) {
+      if constexpr (P == Products::Floored) {
+        return Map([](U16x8 times256) { return As<I16x8>(times256); }, WidenScaled(v));
+      } else {
+        return Map([](I16x8 sample) { return sample << 7; }, Widen(v));
+      }
     };
-    return MapPartsAndPack<uint8_t>(half, Map([](U8x16 v) { return Widen(v); }, pixels))[0];
+    const auto half = [](const Triple<I16x8>& scaled) {
+      return std::array{Component<M.y, F.lumaBias, F.lumaShift>(scaled)};
+    };
+    return MapPartsAndPack<uint8_t>(half, Map(lanes, pixels))[0];
   }
 
   static Pair<I16x8> Chroma(const Triple<I16x8>& sums) {
