@@ -63,7 +63,7 @@ struct Traits {
   ImageSize block{1, 1};    // a size that is no whole number of these gives `oddStatus`
   Status oddStatus = StatusOk;
   bool planesAfterSize = false;  // a bad size is reported before a null plane
-  bool imagesAfterSize = false;  // ... and before a null image or plane of a pair
+  bool imagesAfterSize = false;  // a bad size is reported before a null image or plane of a pair
   bool testsSteps = false;       // a step below 1 is StatusBadStep
   bool roundsSteps = false;      // steps are rounded down to whole samples
   bool wholeImage = false;       // takes no steps
