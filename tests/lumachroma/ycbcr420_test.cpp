@@ -24,6 +24,16 @@ TEST(YCbCr420, ChromaComesInTheOrderOfTheName) {
             (Planes<>{Repeat({41}, 4), {110}, {240}}));
 }
 
+TEST(YCbCr420, EachChromaPlaneKeepsItsStep) {
+  const std::vector<uint8_t> blue = Repeat({255, 0, 0}, 4 * 4);
+  std::vector<uint8_t> luma(16), cr(2 + 2, Unwritten), cb(5 + 2, Unwritten);
+  uint8_t* const planes[3] = {luma.data(), cr.data(), cb.data()};
+  const int steps[3] = {4, 2, 5};
+  EXPECT_EQ(ovkiBGRToYCrCb420_8u_C3P3R(blue.data(), 12, planes, steps, {4, 4}), StatusOk);
+  EXPECT_EQ(cr, Repeat({110}, 4));
+  EXPECT_EQ(cb, (std::vector<uint8_t>{240, 240, Unwritten, Unwritten, Unwritten, 240, 240}));
+}
+
 TEST(YCbCr420, Hdtv709LimitsEveryColumnTo1Through254) {
   const Planes<> yellow =
       Apply("ovkiBGRToYCbCr420_709HDTV_8u_AC4P3R", {28, 2}, {Repeat({0, 255, 255, 9}, 56)});
