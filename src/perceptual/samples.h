@@ -7,6 +7,7 @@
 #pragma once
 
 #include <type_traits>
+#include <utility>
 
 #include "simd/convert.h"
 
@@ -46,10 +47,12 @@ Vec<T> ToSamples(const std::array<Result<T>, GroupsIn<T>>& results) {
 template <class T, class Model, size_t N>
 auto MapModel(const Model& model, const std::array<Vec<T>, N>& channels) {
   const auto floats = Map([](Vec<T> v) { return AsFloats<T>(v); }, channels);
-  const auto groups = Generate<GroupsIn<T>>([&](auto group) {
-    return model(Generate<N>([&](auto channel) { return floats[channel][group]; }));
+  using Out = decltype(model(std::declval<std::array<F32x4, N>>()));
+  std::array<Out, GroupsIn<T>> groups;  // not by Generate, which would take one group for all
+  Unroll<GroupsIn<T>>([&](auto group) {
+    groups[group] = model(Generate<N>([&](auto channel) { return floats[channel][group]; }));
   });
-  constexpr size_t M = std::tuple_size_v<typename decltype(groups)::value_type>;
+  constexpr size_t M = std::tuple_size_v<Out>;
   return Generate<M>([&](auto channel) {
     return ToSamples<T>(Generate<GroupsIn<T>>([&](auto group) { return groups[group][channel]; }));
   });

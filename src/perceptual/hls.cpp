@@ -1,0 +1,136 @@
+// RGB to and from HLS.
+
+#include "frame/convert.h"
+#include "frame/exports.h"
+#include "perceptual/hls_model.h"
+#include "perceptual/model_rows.h"
+
+namespace ovk {
+namespace {
+
+using namespace perceptual;
+using hls::Form;
+using hls::Reciprocal;
+
+template <class T>
+using Rgba = AC4Untouched<T>;
+
+// 8-bit rows divide by the raw reciprocal estimate in groups of 8 pixels (4 with AC4) and refine it
+// for the rest, so a pixel can come out a unit apart by its place in the row.
+template <class Layout, int Group>
+constexpr auto RgbToHls8uRow =
+    ModelRow<Layout, Layout, hls::ForwardInteger<255, Reciprocal::Estimate>, GroupsOf<Group>,
+             hls::ForwardInteger<255, Reciprocal::Refined>>;
+template <class Layout>
+constexpr auto RgbToHls16Row =
+    ModelRow<Layout, Layout, hls::ForwardInteger<65535, Reciprocal::Refined>>;
+template <class Layout>
+constexpr auto RgbToHls32fRow = ModelRow<Layout, Layout, hls::ForwardFloat>;
+
+template <class Layout>
+constexpr auto HlsToRgb8uRow = ModelRow<Layout, Layout, hls::Inverse8u>;
+template <class Layout>
+constexpr auto HlsToRgb16uRow =
+    ModelRow<Layout, Layout, hls::Inverse16u<true>, GroupsOf<4>, hls::Inverse16u<false>>;
+template <class Layout>
+constexpr auto HlsToRgb16sRow = ModelRow<Layout, Layout, hls::Inverse16s<Form::Multiplying>,
+                                         GroupsOf<4>, hls::Inverse16s<Form::Dividing>>;
+template <class Layout>
+constexpr auto HlsToRgb32fRow = ModelRow<Layout, Layout, hls::InverseFloat<Form::Multiplying>,
+                                         GroupsOf<4>, hls::InverseFloat<Form::Dividing>>;
+
+}  // namespace
+
+Status OVK_CALL ovkiRGBToHLS_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
+                                    ImageSize roiSize) {
+  return ConvertRows<RgbToHls8uRow<C3<uint8_t>, 8>>({src, srcStep}, {dst, dstStep}, roiSize);
+}
+
+Status OVK_CALL ovkiRGBToHLS_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
+                                     ImageSize roiSize) {
+  return ConvertRows<RgbToHls8uRow<Rgba<uint8_t>, 4>>({src, srcStep}, {dst, dstStep}, roiSize);
+}
+
+Status OVK_CALL ovkiRGBToHLS_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
+                                     ImageSize roiSize) {
+  return ConvertRows<RgbToHls16Row<C3<uint16_t>>, WholeSamples>({src, srcStep}, {dst, dstStep},
+                                                                roiSize);
+}
+
+Status OVK_CALL ovkiRGBToHLS_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
+                                      ImageSize roiSize) {
+  return ConvertRows<RgbToHls16Row<Rgba<uint16_t>>, WholeSamples>({src, srcStep}, {dst, dstStep},
+                                                                  roiSize);
+}
+
+Status OVK_CALL ovkiRGBToHLS_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep,
+                                     ImageSize roiSize) {
+  return ConvertRows<RgbToHls16Row<C3<int16_t>>, WholeSamples>({src, srcStep}, {dst, dstStep},
+                                                               roiSize);
+}
+
+Status OVK_CALL ovkiRGBToHLS_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep,
+                                      ImageSize roiSize) {
+  return ConvertRows<RgbToHls16Row<Rgba<int16_t>>, WholeSamples>({src, srcStep}, {dst, dstStep},
+                                                                 roiSize);
+}
+
+Status OVK_CALL ovkiRGBToHLS_32f_C3R(const float* src, int srcStep, float* dst, int dstStep,
+                                     ImageSize roiSize) {
+  return ConvertRows<RgbToHls32fRow<C3<float>>, WholeSamples>({src, srcStep}, {dst, dstStep},
+                                                              roiSize);
+}
+
+Status OVK_CALL ovkiRGBToHLS_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep,
+                                      ImageSize roiSize) {
+  return ConvertRows<RgbToHls32fRow<Rgba<float>>, WholeSamples>({src, srcStep}, {dst, dstStep},
+                                                                roiSize);
+}
+
+Status OVK_CALL ovkiHLSToRGB_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
+                                    ImageSize roiSize) {
+  return ConvertRows<HlsToRgb8uRow<C3<uint8_t>>>({src, srcStep}, {dst, dstStep}, roiSize);
+}
+
+Status OVK_CALL ovkiHLSToRGB_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
+                                     ImageSize roiSize) {
+  return ConvertRows<HlsToRgb8uRow<Rgba<uint8_t>>>({src, srcStep}, {dst, dstStep}, roiSize);
+}
+
+Status OVK_CALL ovkiHLSToRGB_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
+                                     ImageSize roiSize) {
+  return ConvertRows<HlsToRgb16uRow<C3<uint16_t>>, WholeSamples>({src, srcStep}, {dst, dstStep},
+                                                                 roiSize);
+}
+
+Status OVK_CALL ovkiHLSToRGB_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
+                                      ImageSize roiSize) {
+  return ConvertRows<HlsToRgb16uRow<Rgba<uint16_t>>, WholeSamples>({src, srcStep}, {dst, dstStep},
+                                                                   roiSize);
+}
+
+Status OVK_CALL ovkiHLSToRGB_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep,
+                                     ImageSize roiSize) {
+  return ConvertRows<HlsToRgb16sRow<C3<int16_t>>, WholeSamples>({src, srcStep}, {dst, dstStep},
+                                                                roiSize);
+}
+
+Status OVK_CALL ovkiHLSToRGB_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep,
+                                      ImageSize roiSize) {
+  return ConvertRows<HlsToRgb16sRow<Rgba<int16_t>>, WholeSamples>({src, srcStep}, {dst, dstStep},
+                                                                  roiSize);
+}
+
+Status OVK_CALL ovkiHLSToRGB_32f_C3R(const float* src, int srcStep, float* dst, int dstStep,
+                                     ImageSize roiSize) {
+  return ConvertRows<HlsToRgb32fRow<C3<float>>, WholeSamples>({src, srcStep}, {dst, dstStep},
+                                                              roiSize);
+}
+
+Status OVK_CALL ovkiHLSToRGB_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep,
+                                      ImageSize roiSize) {
+  return ConvertRows<HlsToRgb32fRow<Rgba<float>>, WholeSamples>({src, srcStep}, {dst, dstStep},
+                                                                roiSize);
+}
+
+}  // namespace ovk
