@@ -4,6 +4,7 @@
 #include "frame/exports.h"
 #include "perceptual/hls_model.h"
 #include "perceptual/model_rows.h"
+#include "perceptual/pixel_layouts.h"
 
 namespace ovk {
 namespace {
@@ -11,9 +12,6 @@ namespace {
 using namespace perceptual;
 using hls::Form;
 using hls::Reciprocal;
-
-template <class T>
-using Rgba = AC4Untouched<T>;
 
 // 8-bit rows divide by the raw reciprocal estimate in groups of 8 pixels (4 with AC4) and refine it
 // for the rest, so a pixel can come out a unit apart by its place in the row.
@@ -48,7 +46,7 @@ Status OVK_CALL ovkiRGBToHLS_8u_C3R(const uint8_t* src, int srcStep, uint8_t* ds
 
 Status OVK_CALL ovkiRGBToHLS_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<RgbToHls8uRow<Rgba<uint8_t>, 4>>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertRows<RgbToHls8uRow<Colours4<uint8_t>, 4>>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiRGBToHLS_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
@@ -59,8 +57,8 @@ Status OVK_CALL ovkiRGBToHLS_16u_C3R(const uint16_t* src, int srcStep, uint16_t*
 
 Status OVK_CALL ovkiRGBToHLS_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<RgbToHls16Row<Rgba<uint16_t>>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                                  roiSize);
+  return ConvertRows<RgbToHls16Row<Colours4<uint16_t>>, WholeSamples>({src, srcStep},
+                                                                      {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiRGBToHLS_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep,
@@ -71,8 +69,8 @@ Status OVK_CALL ovkiRGBToHLS_16s_C3R(const int16_t* src, int srcStep, int16_t* d
 
 Status OVK_CALL ovkiRGBToHLS_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<RgbToHls16Row<Rgba<int16_t>>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                                 roiSize);
+  return ConvertRows<RgbToHls16Row<Colours4<int16_t>>, WholeSamples>({src, srcStep}, {dst, dstStep},
+                                                                     roiSize);
 }
 
 Status OVK_CALL ovkiRGBToHLS_32f_C3R(const float* src, int srcStep, float* dst, int dstStep,
@@ -83,8 +81,8 @@ Status OVK_CALL ovkiRGBToHLS_32f_C3R(const float* src, int srcStep, float* dst, 
 
 Status OVK_CALL ovkiRGBToHLS_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<RgbToHls32fRow<Rgba<float>>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                                roiSize);
+  return ConvertRows<RgbToHls32fRow<Colours4<float>>, WholeSamples>({src, srcStep}, {dst, dstStep},
+                                                                    roiSize);
 }
 
 Status OVK_CALL ovkiHLSToRGB_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
@@ -94,7 +92,7 @@ Status OVK_CALL ovkiHLSToRGB_8u_C3R(const uint8_t* src, int srcStep, uint8_t* ds
 
 Status OVK_CALL ovkiHLSToRGB_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<HlsToRgb8uRow<Rgba<uint8_t>>>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertRows<HlsToRgb8uRow<Colours4<uint8_t>>>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiHLSToRGB_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
@@ -105,8 +103,8 @@ Status OVK_CALL ovkiHLSToRGB_16u_C3R(const uint16_t* src, int srcStep, uint16_t*
 
 Status OVK_CALL ovkiHLSToRGB_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<HlsToRgb16uRow<Rgba<uint16_t>>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                                   roiSize);
+  return ConvertRows<HlsToRgb16uRow<Colours4<uint16_t>>, WholeSamples>({src, srcStep},
+                                                                       {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiHLSToRGB_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep,
@@ -117,8 +115,8 @@ Status OVK_CALL ovkiHLSToRGB_16s_C3R(const int16_t* src, int srcStep, int16_t* d
 
 Status OVK_CALL ovkiHLSToRGB_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<HlsToRgb16sRow<Rgba<int16_t>>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                                  roiSize);
+  return ConvertRows<HlsToRgb16sRow<Colours4<int16_t>>, WholeSamples>({src, srcStep},
+                                                                      {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiHLSToRGB_32f_C3R(const float* src, int srcStep, float* dst, int dstStep,
@@ -129,8 +127,8 @@ Status OVK_CALL ovkiHLSToRGB_32f_C3R(const float* src, int srcStep, float* dst, 
 
 Status OVK_CALL ovkiHLSToRGB_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<HlsToRgb32fRow<Rgba<float>>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                                roiSize);
+  return ConvertRows<HlsToRgb32fRow<Colours4<float>>, WholeSamples>({src, srcStep}, {dst, dstStep},
+                                                                    roiSize);
 }
 
 }  // namespace ovk

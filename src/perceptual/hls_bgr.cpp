@@ -4,6 +4,7 @@
 #include "frame/exports.h"
 #include "perceptual/hls_model.h"
 #include "perceptual/model_rows.h"
+#include "perceptual/pixel_layouts.h"
 
 namespace ovk {
 namespace {
@@ -13,12 +14,12 @@ using hls::Reciprocal;
 
 using Bgr = Reversed<C3<uint8_t>>;
 using Bgra = Reversed<C4<uint8_t>>;  // with an alpha that goes along
-using BgrKeepAlpha = Reversed<AC4Untouched<uint8_t>>;
+using BgrKeepAlpha = Reversed<Colours4<uint8_t>>;
 using BgrPlanes = Reversed<P3<uint8_t>>;
 using BgraPlanes = Reversed<P4<uint8_t>>;
 using Hls = C3<uint8_t>;
 using Hlsa = C4<uint8_t>;
-using HlsKeepAlpha = AC4Untouched<uint8_t>;
+using HlsKeepAlpha = Colours4<uint8_t>;
 using HlsPlanes = P3<uint8_t>;
 using HlsaPlanes = P4<uint8_t>;
 

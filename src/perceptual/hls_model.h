@@ -6,7 +6,8 @@
 // Where two channels tie for the largest, red wins, then green.
 #pragma once
 
-#include "perceptual/samples.h"
+#include "perceptual/lane_masks.h"
+#include "simd/convert.h"
 
 namespace ovk::perceptual::hls {
 

@@ -6,15 +6,13 @@
 #include "frame/exports.h"
 #include "perceptual/hsv_model.h"
 #include "perceptual/model_rows.h"
+#include "perceptual/pixel_layouts.h"
 
 namespace ovk {
 namespace {
 
 using namespace perceptual;
 using hsv::Ties;
-
-template <class T>
-using Rgba = AC4Untouched<T>;
 
 // In an 8-bit row, the first 4 * floor(width / 4) pixels resolve ties between the largest channels
 // in pairs, and the others with blue first. Callers have always had it so.
@@ -36,7 +34,7 @@ Status OVK_CALL ovkiRGBToHSV_8u_C3R(const uint8_t* src, int srcStep, uint8_t* ds
 
 Status OVK_CALL ovkiRGBToHSV_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<RgbToHsv8uRow<Rgba<uint8_t>>>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertRows<RgbToHsv8uRow<Colours4<uint8_t>>>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiRGBToHSV_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
@@ -47,8 +45,8 @@ Status OVK_CALL ovkiRGBToHSV_16u_C3R(const uint16_t* src, int srcStep, uint16_t*
 
 Status OVK_CALL ovkiRGBToHSV_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<RgbToHsv16uRow<Rgba<uint16_t>>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                                   roiSize);
+  return ConvertRows<RgbToHsv16uRow<Colours4<uint16_t>>, WholeSamples>({src, srcStep},
+                                                                       {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiHSVToRGB_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
@@ -58,7 +56,7 @@ Status OVK_CALL ovkiHSVToRGB_8u_C3R(const uint8_t* src, int srcStep, uint8_t* ds
 
 Status OVK_CALL ovkiHSVToRGB_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<HsvToRgbRow<Rgba<uint8_t>>>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertRows<HsvToRgbRow<Colours4<uint8_t>>>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiHSVToRGB_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
@@ -69,8 +67,8 @@ Status OVK_CALL ovkiHSVToRGB_16u_C3R(const uint16_t* src, int srcStep, uint16_t*
 
 Status OVK_CALL ovkiHSVToRGB_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<HsvToRgbRow<Rgba<uint16_t>>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                                roiSize);
+  return ConvertRows<HsvToRgbRow<Colours4<uint16_t>>, WholeSamples>({src, srcStep}, {dst, dstStep},
+                                                                    roiSize);
 }
 
 }  // namespace ovk

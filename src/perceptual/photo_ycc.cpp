@@ -5,15 +5,13 @@
 #include "perceptual/model_rows.h"
 #include "perceptual/photo_ycc_8u.h"
 #include "perceptual/photo_ycc_model.h"
+#include "perceptual/pixel_layouts.h"
 
 namespace ovk {
 namespace {
 
 using namespace perceptual;
 using namespace perceptual::photo_ycc;
-
-template <class T>
-using Rgba = AC4Untouched<T>;
 
 // Where body and tail differ, a pixel may come out a unit apart by its place in the row.
 template <class Layout, int Group>
@@ -46,7 +44,7 @@ Status OVK_CALL ovkiRGBToYCC_8u_C3R(const uint8_t* src, int srcStep, uint8_t* ds
 
 Status OVK_CALL ovkiRGBToYCC_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<RgbToYcc8uRow<Rgba<uint8_t>, 4>>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertRows<RgbToYcc8uRow<Colours4<uint8_t>, 4>>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiRGBToYCC_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
@@ -57,7 +55,7 @@ Status OVK_CALL ovkiRGBToYCC_16u_C3R(const uint16_t* src, int srcStep, uint16_t*
 
 Status OVK_CALL ovkiRGBToYCC_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<RgbToYcc16Row<Rgba<uint16_t>, ForwardTail16u>, WholeSamples>(
+  return ConvertRows<RgbToYcc16Row<Colours4<uint16_t>, ForwardTail16u>, WholeSamples>(
       {src, srcStep}, {dst, dstStep}, roiSize);
 }
 
@@ -69,7 +67,7 @@ Status OVK_CALL ovkiRGBToYCC_16s_C3R(const int16_t* src, int srcStep, int16_t* d
 
 Status OVK_CALL ovkiRGBToYCC_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<RgbToYcc16Row<Rgba<int16_t>, ForwardTail16s>, WholeSamples>(
+  return ConvertRows<RgbToYcc16Row<Colours4<int16_t>, ForwardTail16s>, WholeSamples>(
       {src, srcStep}, {dst, dstStep}, roiSize);
 }
 
@@ -81,8 +79,8 @@ Status OVK_CALL ovkiRGBToYCC_32f_C3R(const float* src, int srcStep, float* dst, 
 
 Status OVK_CALL ovkiRGBToYCC_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<RgbToYcc32fRow<Rgba<float>>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                                roiSize);
+  return ConvertRows<RgbToYcc32fRow<Colours4<float>>, WholeSamples>({src, srcStep}, {dst, dstStep},
+                                                                    roiSize);
 }
 
 Status OVK_CALL ovkiYCCToRGB_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
@@ -92,7 +90,7 @@ Status OVK_CALL ovkiYCCToRGB_8u_C3R(const uint8_t* src, int srcStep, uint8_t* ds
 
 Status OVK_CALL ovkiYCCToRGB_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<YccToRgb8uRow<Rgba<uint8_t>, 4>>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertRows<YccToRgb8uRow<Colours4<uint8_t>, 4>>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiYCCToRGB_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
@@ -103,8 +101,8 @@ Status OVK_CALL ovkiYCCToRGB_16u_C3R(const uint16_t* src, int srcStep, uint16_t*
 
 Status OVK_CALL ovkiYCCToRGB_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<YccToRgb16uRow<Rgba<uint16_t>>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                                   roiSize);
+  return ConvertRows<YccToRgb16uRow<Colours4<uint16_t>>, WholeSamples>({src, srcStep},
+                                                                       {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiYCCToRGB_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep,
@@ -115,8 +113,8 @@ Status OVK_CALL ovkiYCCToRGB_16s_C3R(const int16_t* src, int srcStep, int16_t* d
 
 Status OVK_CALL ovkiYCCToRGB_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<YccToRgb16sRow<Rgba<int16_t>>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                                  roiSize);
+  return ConvertRows<YccToRgb16sRow<Colours4<int16_t>>, WholeSamples>({src, srcStep},
+                                                                      {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiYCCToRGB_32f_C3R(const float* src, int srcStep, float* dst, int dstStep,
@@ -127,8 +125,8 @@ Status OVK_CALL ovkiYCCToRGB_32f_C3R(const float* src, int srcStep, float* dst, 
 
 Status OVK_CALL ovkiYCCToRGB_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<YccToRgb32fRow<Rgba<float>>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                                roiSize);
+  return ConvertRows<YccToRgb32fRow<Colours4<float>>, WholeSamples>({src, srcStep}, {dst, dstStep},
+                                                                    roiSize);
 }
 
 }  // namespace ovk

@@ -12,7 +12,8 @@
 #pragma once
 
 #include "frame/gray_weights.h"
-#include "perceptual/samples.h"
+#include "perceptual/lane_masks.h"
+#include "simd/convert.h"
 
 namespace ovk::perceptual::photo_ycc {
 
