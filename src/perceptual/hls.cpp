@@ -25,17 +25,22 @@ constexpr auto RgbToHls16Row =
 template <class Layout>
 constexpr auto RgbToHls32fRow = ModelRow<Layout, Layout, hls::ForwardFloat>;
 
+template <class Model, class T>
+using GrayAsLightness = hls::GrayAsLightness<Modelled<T, Model>>;
+
 template <class Layout>
-constexpr auto HlsToRgb8uRow = ModelRow<Layout, Layout, hls::Inverse8u>;
+constexpr auto HlsToRgb8uRow = MapRow<Layout, Layout, GrayAsLightness<hls::Inverse8u, uint8_t>>;
 template <class Layout>
-constexpr auto HlsToRgb16uRow =
-    ModelRow<Layout, Layout, hls::Inverse16u<true>, GroupsOf<4>, hls::Inverse16u<false>>;
+constexpr auto HlsToRgb16uRow = MapRow<Layout, Layout, Modelled<uint16_t, hls::Inverse16u>,
+                                       GroupsOf<4>, GrayAsLightness<hls::Inverse16u, uint16_t>>;
 template <class Layout>
-constexpr auto HlsToRgb16sRow = ModelRow<Layout, Layout, hls::Inverse16s<Form::Multiplying>,
-                                         GroupsOf<4>, hls::Inverse16s<Form::Dividing>>;
+constexpr auto HlsToRgb16sRow =
+    MapRow<Layout, Layout, GrayAsLightness<hls::Inverse16s<Form::Multiplying>, int16_t>,
+           GroupsOf<4>, GrayAsLightness<hls::Inverse16s<Form::Dividing>, int16_t>>;
 template <class Layout>
-constexpr auto HlsToRgb32fRow = ModelRow<Layout, Layout, hls::InverseFloat<Form::Multiplying>,
-                                         GroupsOf<4>, hls::InverseFloat<Form::Dividing>>;
+constexpr auto HlsToRgb32fRow =
+    MapRow<Layout, Layout, GrayAsLightness<hls::InverseFloat<Form::Multiplying>, float>,
+           GroupsOf<4>, GrayAsLightness<hls::InverseFloat<Form::Dividing>, float>>;
 
 }  // namespace
 

@@ -44,7 +44,8 @@ constexpr auto BgrToHlsRow =
            GroupsOf<4>, Along<Form8u<hls::ForwardInteger<255, Reciprocal::Refined>>, From>>;
 
 template <class From, class To>
-constexpr auto HlsToBgrRow = MapRow<From, To, Along<Form8u<hls::Inverse8u>, From>>;
+constexpr auto HlsToBgrRow =
+    MapRow<From, To, Along<hls::GrayAsLightness<Form8u<hls::Inverse8u>>, From>>;
 
 }  // namespace
 

@@ -6,6 +6,9 @@
 // Where two channels tie for the largest, red wins, then green.
 #pragma once
 
+#include <limits>
+#include <type_traits>
+
 #include "perceptual/lane_masks.h"
 #include "simd/convert.h"
 
@@ -86,15 +89,30 @@ Triple<F32x4> FromFractions(F32x4 hue, F32x4 lightness, F32x4 saturation) {
   const auto ramp = [&](F32x4 y) {
     return F == Form::Multiplying ? (y * 0.0166666675f) * (m2 - m1) : ((m2 - m1) * y) / 60.0f;
   };
-  // A NaN hue fails every test and gives m1.
+  // m1 + ramp(x) below 60 degrees, m2 up to 180, m1 + ramp(240 - x) up to 240, and m1 from there
+  // on, and for a NaN hue, which fails every test.
   const auto channel = [&](F32x4 x) {
-    return Select(x < 60.0f, m1 + ramp(x),
-                  Select(x < 180.0f, m2, Select(x < 240.0f, m1 + ramp(240.0f - x), m1)));
+    const F32x4 rising = x < 60.0f, level = Unless(rising, x < 180.0f);
+    const F32x4 ramped = m1 + ramp(Select(rising, x, 240.0f - x));
+    return Select(level, m2, Select(x < 240.0f, ramped, m1));
   };
   const F32x4 red = hue + 120.0f, blue = hue - 120.0f;
   return {channel(Select(red > 360.0f, red - 360.0f, red)), channel(hue),
           channel(Select(blue < 0.0f, blue + 360.0f, blue))};
 }
+
+// The models of the inverse leave gray pixels (S = 0) to this form: they give L in every channel,
+// whatever the rounding mode.
+template <class Form>
+struct GrayAsLightness {
+  template <class V>
+  Triple<V> operator()(const Triple<V>& hls) const {
+    using T = typename V::Lane;
+    constexpr T Zero = std::is_integral_v<T> ? std::numeric_limits<T>::min() : T{0};  // 16s: offset
+    const V gray = hls[2] == V(Zero);
+    return Map([&](V v) { return Select(gray, hls[1], v); }, Form{}(hls));
+  }
+};
 
 // 8-bit samples: every pixel alike, truncated.
 struct Inverse8u {
@@ -103,26 +121,23 @@ struct Inverse8u {
     constexpr float ToFraction = 0.00392156886f;  // 1 / 255
     const Triple<F32x4> rgb =
         FromFractions<Form::Multiplying>(h * 1.41176474f, l * ToFraction, s * ToFraction);
-    const F32x4 gray = s == 0.0f;
-    return Map([&](F32x4 v) { return Select(gray, Truncate(l), Truncate(v * 255.0f)); }, rgb);
+    return Map([](F32x4 v) { return Truncate(v * 255.0f); }, rgb);
   }
 };
 
 // 16-bit unsigned samples come out even, at most 65534: twice a value truncated to 0..32767. Gray
-// is L itself, except where GrayAsFraction says it takes the same way as other pixels: L, L - 1 or
-// L - 2. Callers have always had both.
-template <bool GrayAsFraction>
+// pixels take the same way as others, where S = 0 makes every value the fraction of L, and so come
+// out as L, L - 1 or L - 2, unless GrayAsLightness gives them L. Callers have always had both.
 struct Inverse16u {
-  static I32x4 Even(F32x4 v) { return Min(Truncate(v * 32767.5f), I32x4(32767)) << 1; }
+  // Limiting before the truncation is the same for the values that occur, which are not NaN.
+  static I32x4 Even(F32x4 v) { return Truncate(Min(v * 32767.5f, 32767.0f)) << 1; }
 
   Triple<I32x4> operator()(const Triple<F32x4>& hls) const {
     const auto [h, l, s] = hls;
     constexpr float ToFraction = 1.52590219e-5f;  // 1 / 65535
-    const F32x4 lf = l * ToFraction;
     const Triple<F32x4> rgb =
-        FromFractions<Form::Multiplying>(h * 0.00549324788f, lf, s * ToFraction);
-    const I32x4 gray = GrayAsFraction ? Even(lf) : Truncate(l);
-    return Map([&](F32x4 v) { return Select(s == 0.0f, gray, Even(v)); }, rgb);
+        FromFractions<Form::Multiplying>(h * 0.00549324788f, l * ToFraction, s * ToFraction);
+    return Map(Even, rgb);
   }
 };
 
@@ -136,10 +151,11 @@ struct Inverse16s {
         F == Form::Multiplying
             ? FromFractions<F>(h * 0.00549324788f, l * 1.52590219e-5f, s * 1.52590219e-5f)
             : FromFractions<F>((h * 360.0f) / 65535.0f, l / 65535.0f, s / 65535.0f);
-    const auto sample = [](F32x4 v) {
-      return F == Form::Multiplying ? Round(v * 65535.0f) : Truncate(v * 65535.0f + 0.49999f);
-    };
-    return Map([&](F32x4 v) { return Select(s == 0.0f, Truncate(l), sample(v)); }, rgb);
+    return Map(
+        [](F32x4 v) {
+          return F == Form::Multiplying ? Round(v * 65535.0f) : Truncate(v * 65535.0f + 0.49999f);
+        },
+        rgb);
   }
 };
 
@@ -147,9 +163,7 @@ struct Inverse16s {
 template <Form F>
 struct InverseFloat {
   Triple<F32x4> operator()(const Triple<F32x4>& hls) const {
-    const auto [h, l, s] = hls;
-    const Triple<F32x4> rgb = FromFractions<F>(h * 360.0f, l, s);
-    return Map([&](F32x4 v) { return Select(s == 0.0f, l, v); }, rgb);
+    return FromFractions<F>(hls[0] * 360.0f, hls[1], hls[2]);
   }
 };
 
