@@ -11,7 +11,8 @@
  *   32f   nominally 0..1  [0, 1)                     (max + min) / 2; S in 0..1 for inputs in 0..1
  *
  * Integer results truncate. Any size from 1 x 1. The fourth sample of an AC4 pixel is neither used
- * nor written, and AP4 and AC4P4 conversions copy the alpha plane or byte as it is. The RGB
+ * nor written; the AC4P4, AP4C4 and AP4 conversions copy alpha as it is, from byte or plane to byte
+ * or plane. The RGB
  * functions do not check steps, and 16-bit and float steps lose what is not a whole sample; the
  * BGR functions return StatusBadStep for a step below 1, tested before the size (after it for
  * ovkiBGRToHLS_8u_AC4R). A null pointer, also inside an array of planes, is StatusNullPointer. */
@@ -70,8 +71,10 @@ Status OVK_CALL ovkiHLSToRGB_32f_C3R(const float* src, int srcStep, float* dst, 
 Status OVK_CALL ovkiHLSToRGB_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep,
                                       ImageSize roiSize);
 
-/* BGR images, 8-bit, as ovkiRGBToHLS_8u_C3R and ovkiHLSToRGB_8u_C3R but with groups of 4 pixels.
- * Planar images (P3, P4, AP4) take an array of plane pointers and one step for all planes. */
+/* BGR images, 8-bit: the arithmetic of ovkiRGBToHLS_8u_C3R and ovkiHLSToRGB_8u_C3R, with B, G, R
+ * in bytes or planes 0, 1, 2 and groups of 4 pixels, so that up to 4 pixels near the end of a row
+ * can come out a unit apart from the RGB function's. Planar images (P3, P4, AP4) take an array of
+ * plane pointers and one step for all planes; the alpha plane is the fourth. */
 Status OVK_CALL ovkiBGRToHLS_8u_AC4P4R(const uint8_t* src, int srcStep, uint8_t* const dst[4],
                                        int dstStep, ImageSize roiSize);
 Status OVK_CALL ovkiBGRToHLS_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
