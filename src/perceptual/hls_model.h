@@ -14,7 +14,8 @@
 
 namespace ovk::perceptual::hls {
 
-// The hue formula of the largest channel. `spread` is 60 degrees over max - min.
+// The hue formula of the largest channel, in degrees. `spread` divides 60 times the difference of
+// the other two channels by max - min.
 inline F32x4 Hue(const Triple<F32x4>& rgb, F32x4 max, auto spread) {
   const auto [r, g, b] = rgb;
   const F32x4 isRed = r == max, isGreen = g == max;
