@@ -29,7 +29,10 @@
 #ifndef OVKCC_H
 #define OVKCC_H
 
+#include "ovkcc/hls.h"
+#include "ovkcc/hsv.h"
 #include "ovkcc/lumachroma.h"
+#include "ovkcc/photo_ycc.h"
 #include "ovkcc/types.h"
 #include "ovkcc/version.h"
 
