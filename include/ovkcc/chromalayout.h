@@ -1,0 +1,215 @@
+/* YCbCr images from one layout or chroma sampling to another, with no colour matrix. Include
+ * ovkcc.h.
+ *
+ * Layouts and samplings
+ *   C2   packed 4:2:2: YCbCr422 is Y0 Cb Y1 Cr, YCrCb422 Y0 Cr Y1 Cb, CbYCr422 Cb Y0 Cr Y1; 2w
+ * bytes P3   planes Y, Cb, Cr for YCbCr names and Y, Cr, Cb for YCrCb names, each with its own step
+ *   P2   a luma plane and a plane of chroma pairs, (Cb, Cr) for YCbCr names, (Cr, Cb) for YCrCb
+ *   4:2:2  one chroma sample for 2 x 1 pixels; chroma planes w/2 x h, pair planes w bytes x h
+ *   4:2:0  one for 2 x 2; chroma planes w/2 x h/2, pair planes w bytes x h/2
+ *   4:1:1  one for 4 x 1; chroma planes w/4 x h, pair planes w/2 bytes x h
+ *   1620   one for 4 x 4; chroma planes w/4 x h/4
+ *
+ * The unfiltered functions only move bytes: every output byte is a copy of one input byte, and
+ * luma passes unchanged. Where chroma rows are halved, the upper row of each pair is kept; where
+ * chroma samples are halved, the first of each pair. A 4:2:0 chroma row serves both of its image
+ * rows; a 4:1:1 sample serves all four of its pixels. 4:2:0 and 4:1:1 trade samples: the even
+ * samples of a 4:2:0 row form the upper 4:1:1 row and the odd ones the lower, so nothing is lost.
+ *
+ * Unless a comment says otherwise: a size that is no whole number of chroma blocks is rounded down
+ * silently, and the columns and rows beyond are left unwritten (StatusOk). The statuses are
+ * StatusOk, StatusNullPointer (also for a null plane inside an array, and for a null array of
+ * steps) and StatusBadSize. The least sizes are 2 x 1 for 4:2:2, 2 x 2 for 4:2:0, 4 x 1 for
+ * 4:1:1, and 4 x 2 between 4:2:0 and 4:1:1. Functions marked "any height" do not test the height:
+ * a height below 1 writes nothing and gives StatusOk. Large images may be written with streaming
+ * stores, which give the same bytes.
+ */
+#ifndef OVKCC_CHROMALAYOUT_H
+#define OVKCC_CHROMALAYOUT_H
+
+#include "types.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Packed 4:2:2 from one byte order to another. */
+Status OVK_CALL ovkiCbYCr422ToYCbCr422_8u_C2R(const uint8_t* src, int srcStep, uint8_t* dst,
+                                              int dstStep, ImageSize roiSize);
+Status OVK_CALL ovkiYCbCr422ToCbYCr422_8u_C2R(const uint8_t* src, int srcStep, uint8_t* dst,
+                                              int dstStep, ImageSize roiSize);
+/* Any height. */
+Status OVK_CALL ovkiYCbCr422ToYCrCb422_8u_C2R(const uint8_t* src, int srcStep, uint8_t* dst,
+                                              int dstStep, ImageSize roiSize);
+
+/* Packed 4:2:2 to planes Y, Cb, Cr, and back. */
+Status OVK_CALL ovkiCbYCr422ToYCbCr422_8u_C2P3R(const uint8_t* src, int srcStep,
+                                                uint8_t* const dst[3], const int dstStep[3],
+                                                ImageSize roiSize);
+/* Tests its array of steps before the size. */
+Status OVK_CALL ovkiYCbCr422_8u_C2P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
+                                      const int dstStep[3], ImageSize roiSize);
+Status OVK_CALL ovkiYCrCb422ToYCbCr422_8u_C2P3R(const uint8_t* src, int srcStep,
+                                                uint8_t* const dst[3], const int dstStep[3],
+                                                ImageSize roiSize);
+Status OVK_CALL ovkiYCbCr422_8u_P3C2R(const uint8_t* const src[3], const int srcStep[3],
+                                      uint8_t* dst, int dstStep, ImageSize roiSize);
+/* An odd width gives StatusOddSize, though the even part is converted as elsewhere. */
+Status OVK_CALL ovkiYCbCr422ToCbYCr422_8u_P3C2R(const uint8_t* const src[3], const int srcStep[3],
+                                                uint8_t* dst, int dstStep, ImageSize roiSize);
+/* Any height. */
+Status OVK_CALL ovkiYCbCr422ToYCrCb422_8u_P3C2R(const uint8_t* const src[3], const int srcStep[3],
+                                                uint8_t* dst, int dstStep, ImageSize roiSize);
+
+/* 4:2:0 and 4:1:1 between two and three planes. */
+Status OVK_CALL ovkiYCbCr420_8u_P2P3R(const uint8_t* srcY, int srcYStep, const uint8_t* srcCbCr,
+                                      int srcCbCrStep, uint8_t* const dst[3], const int dstStep[3],
+                                      ImageSize roiSize);
+Status OVK_CALL ovkiYCbCr420_8u_P3P2R(const uint8_t* const src[3], const int srcStep[3],
+                                      uint8_t* dstY, int dstYStep, uint8_t* dstCbCr,
+                                      int dstCbCrStep, ImageSize roiSize);
+/* Kept for callers' sake: despite its name it writes Cb into plane 1 and Cr into plane 2, and a
+ * size below 1 x 1 is reported before a null plane inside the array. */
+Status OVK_CALL ovkiYCbCr420ToYCrCb420_8u_P2P3R(const uint8_t* srcY, int srcYStep,
+                                                const uint8_t* srcCbCr, int srcCbCrStep,
+                                                uint8_t* const dst[3], const int dstStep[3],
+                                                ImageSize roiSize);
+/* From planes Y, Cr, Cb to (Cb, Cr) pairs. */
+Status OVK_CALL ovkiYCrCb420ToYCbCr420_8u_P3P2R(const uint8_t* const src[3], const int srcStep[3],
+                                                uint8_t* dstY, int dstYStep, uint8_t* dstCbCr,
+                                                int dstCbCrStep, ImageSize roiSize);
+/* Any height. */
+Status OVK_CALL ovkiYCbCr411_8u_P2P3R(const uint8_t* srcY, int srcYStep, const uint8_t* srcCbCr,
+                                      int srcCbCrStep, uint8_t* const dst[3], const int dstStep[3],
+                                      ImageSize roiSize);
+Status OVK_CALL ovkiYCbCr411_8u_P3P2R(const uint8_t* const src[3], const int srcStep[3],
+                                      uint8_t* dstY, int dstYStep, uint8_t* dstCbCr,
+                                      int dstCbCrStep, ImageSize roiSize);
+
+/* 4:2:2 to 4:2:0, keeping the chroma of the upper row of each pair; the lower row's chroma is not
+ * read. The YCrCb420 functions write planes Y, Cr, Cb or (Cr, Cb) pairs. */
+Status OVK_CALL ovkiYCbCr422ToYCbCr420_8u_C2P2R(const uint8_t* src, int srcStep, uint8_t* dstY,
+                                                int dstYStep, uint8_t* dstCbCr, int dstCbCrStep,
+                                                ImageSize roiSize);
+Status OVK_CALL ovkiYCbCr422ToYCrCb420_8u_C2P2R(const uint8_t* src, int srcStep, uint8_t* dstY,
+                                                int dstYStep, uint8_t* dstCrCb, int dstCrCbStep,
+                                                ImageSize roiSize);
+Status OVK_CALL ovkiCbYCr422ToYCbCr420_8u_C2P2R(const uint8_t* src, int srcStep, uint8_t* dstY,
+                                                int dstYStep, uint8_t* dstCbCr, int dstCbCrStep,
+                                                ImageSize roiSize);
+Status OVK_CALL ovkiYCbCr422ToYCbCr420_8u_C2P3R(const uint8_t* src, int srcStep,
+                                                uint8_t* const dst[3], const int dstStep[3],
+                                                ImageSize roiSize);
+Status OVK_CALL ovkiYCrCb422ToYCbCr420_8u_C2P3R(const uint8_t* src, int srcStep,
+                                                uint8_t* const dst[3], const int dstStep[3],
+                                                ImageSize roiSize);
+Status OVK_CALL ovkiYCbCr422ToYCrCb420_8u_C2P3R(const uint8_t* src, int srcStep,
+                                                uint8_t* const dst[3], const int dstStep[3],
+                                                ImageSize roiSize);
+Status OVK_CALL ovkiCbYCr422ToYCbCr420_8u_C2P3R(const uint8_t* src, int srcStep,
+                                                uint8_t* const dst[3], const int dstStep[3],
+                                                ImageSize roiSize);
+Status OVK_CALL ovkiCbYCr422ToYCrCb420_8u_C2P3R(const uint8_t* src, int srcStep,
+                                                uint8_t* const dst[3], const int dstStep[3],
+                                                ImageSize roiSize);
+Status OVK_CALL ovkiYCbCr422ToYCbCr420_8u_P3P2R(const uint8_t* const src[3], const int srcStep[3],
+                                                uint8_t* dstY, int dstYStep, uint8_t* dstCbCr,
+                                                int dstCbCrStep, ImageSize roiSize);
+Status OVK_CALL ovkiYCbCr422ToYCbCr420_8u_P3R(const uint8_t* const src[3], const int srcStep[3],
+                                              uint8_t* const dst[3], const int dstStep[3],
+                                              ImageSize roiSize);
+
+/* 4:2:2 to 4:1:1, keeping the chroma of the first pixel pair of every four pixels. All but the
+ * C2P3R function from YCbCr422 take any height. */
+Status OVK_CALL ovkiYCbCr422ToYCbCr411_8u_C2P2R(const uint8_t* src, int srcStep, uint8_t* dstY,
+                                                int dstYStep, uint8_t* dstCbCr, int dstCbCrStep,
+                                                ImageSize roiSize);
+Status OVK_CALL ovkiYCbCr422ToYCbCr411_8u_C2P3R(const uint8_t* src, int srcStep,
+                                                uint8_t* const dst[3], const int dstStep[3],
+                                                ImageSize roiSize);
+Status OVK_CALL ovkiYCrCb422ToYCbCr411_8u_C2P3R(const uint8_t* src, int srcStep,
+                                                uint8_t* const dst[3], const int dstStep[3],
+                                                ImageSize roiSize);
+Status OVK_CALL ovkiCbYCr422ToYCbCr411_8u_C2P3R(const uint8_t* src, int srcStep,
+                                                uint8_t* const dst[3], const int dstStep[3],
+                                                ImageSize roiSize);
+Status OVK_CALL ovkiYCbCr422ToYCbCr411_8u_P3P2R(const uint8_t* const src[3], const int srcStep[3],
+                                                uint8_t* dstY, int dstYStep, uint8_t* dstCbCr,
+                                                int dstCbCrStep, ImageSize roiSize);
+Status OVK_CALL ovkiYCbCr422ToYCbCr411_8u_P3R(const uint8_t* const src[3], const int srcStep[3],
+                                              uint8_t* const dst[3], const int dstStep[3],
+                                              ImageSize roiSize);
+
+/* 4:2:0 to 4:2:2: each chroma row serves both rows of its pair. */
+Status OVK_CALL ovkiYCbCr420ToYCbCr422_8u_P2C2R(const uint8_t* srcY, int srcYStep,
+                                                const uint8_t* srcCbCr, int srcCbCrStep,
+                                                uint8_t* dst, int dstStep, ImageSize roiSize);
+Status OVK_CALL ovkiYCbCr420ToCbYCr422_8u_P2C2R(const uint8_t* srcY, int srcYStep,
+                                                const uint8_t* srcCbCr, int srcCbCrStep,
+                                                uint8_t* dst, int dstStep, ImageSize roiSize);
+Status OVK_CALL ovkiYCbCr420ToYCbCr422_8u_P2P3R(const uint8_t* srcY, int srcYStep,
+                                                const uint8_t* srcCbCr, int srcCbCrStep,
+                                                uint8_t* const dst[3], const int dstStep[3],
+                                                ImageSize roiSize);
+Status OVK_CALL ovkiYCbCr420ToYCbCr422_8u_P3R(const uint8_t* const src[3], const int srcStep[3],
+                                              uint8_t* const dst[3], const int dstStep[3],
+                                              ImageSize roiSize);
+Status OVK_CALL ovkiYCrCb420ToYCbCr422_8u_P3R(const uint8_t* const src[3], const int srcStep[3],
+                                              uint8_t* const dst[3], const int dstStep[3],
+                                              ImageSize roiSize);
+Status OVK_CALL ovkiYCrCb420ToYCbCr422_8u_P3C2R(const uint8_t* const src[3], const int srcStep[3],
+                                                uint8_t* dst, int dstStep, ImageSize roiSize);
+Status OVK_CALL ovkiYCrCb420ToCbYCr422_8u_P3C2R(const uint8_t* const src[3], const int srcStep[3],
+                                                uint8_t* dst, int dstStep, ImageSize roiSize);
+
+/* 4:2:0 to 4:1:1 and back, losing nothing: at least 4 x 2, widths rounded down to a multiple of 4
+ * and heights to even. The 4:1:1 destinations and sources are YCbCr. */
+Status OVK_CALL ovkiYCbCr420ToYCbCr411_8u_P2P3R(const uint8_t* srcY, int srcYStep,
+                                                const uint8_t* srcCbCr, int srcCbCrStep,
+                                                uint8_t* const dst[3], const int dstStep[3],
+                                                ImageSize roiSize);
+Status OVK_CALL ovkiYCbCr420ToYCbCr411_8u_P3P2R(const uint8_t* const src[3], const int srcStep[3],
+                                                uint8_t* dstY, int dstYStep, uint8_t* dstCbCr,
+                                                int dstCbCrStep, ImageSize roiSize);
+Status OVK_CALL ovkiYCrCb420ToYCbCr411_8u_P3P2R(const uint8_t* const src[3], const int srcStep[3],
+                                                uint8_t* dstY, int dstYStep, uint8_t* dstCbCr,
+                                                int dstCbCrStep, ImageSize roiSize);
+Status OVK_CALL ovkiYCbCr411ToYCbCr420_8u_P2P3R(const uint8_t* srcY, int srcYStep,
+                                                const uint8_t* srcCbCr, int srcCbCrStep,
+                                                uint8_t* const dst[3], const int dstStep[3],
+                                                ImageSize roiSize);
+Status OVK_CALL ovkiYCbCr411ToYCrCb420_8u_P2P3R(const uint8_t* srcY, int srcYStep,
+                                                const uint8_t* srcCbCr, int srcCbCrStep,
+                                                uint8_t* const dst[3], const int dstStep[3],
+                                                ImageSize roiSize);
+Status OVK_CALL ovkiYCbCr411ToYCbCr420_8u_P3P2R(const uint8_t* const src[3], const int srcStep[3],
+                                                uint8_t* dstY, int dstYStep, uint8_t* dstCbCr,
+                                                int dstCbCrStep, ImageSize roiSize);
+Status OVK_CALL ovkiYCbCr411ToYCbCr420_8u_P3R(const uint8_t* const src[3], const int srcStep[3],
+                                              uint8_t* const dst[3], const int dstStep[3],
+                                              ImageSize roiSize);
+
+/* 4:1:1 to 4:2:2: each sample is written twice. Any height. */
+Status OVK_CALL ovkiYCbCr411ToYCbCr422_8u_P2C2R(const uint8_t* srcY, int srcYStep,
+                                                const uint8_t* srcCbCr, int srcCbCrStep,
+                                                uint8_t* dst, int dstStep, ImageSize roiSize);
+Status OVK_CALL ovkiYCbCr411ToYCbCr422_8u_P2P3R(const uint8_t* srcY, int srcYStep,
+                                                const uint8_t* srcCbCr, int srcCbCrStep,
+                                                uint8_t* const dst[3], const int dstStep[3],
+                                                ImageSize roiSize);
+Status OVK_CALL ovkiYCbCr411ToYCbCr422_8u_P3C2R(const uint8_t* const src[3], const int srcStep[3],
+                                                uint8_t* dst, int dstStep, ImageSize roiSize);
+Status OVK_CALL ovkiYCbCr411ToYCrCb422_8u_P3C2R(const uint8_t* const src[3], const int srcStep[3],
+                                                uint8_t* dst, int dstStep, ImageSize roiSize);
+Status OVK_CALL ovkiYCbCr411ToYCbCr422_8u_P3R(const uint8_t* const src[3], const int srcStep[3],
+                                              uint8_t* const dst[3], const int dstStep[3],
+                                              ImageSize roiSize);
+Status OVK_CALL ovkiYCbCr411ToYCrCb422_8u_P3R(const uint8_t* const src[3], const int srcStep[3],
+                                              uint8_t* const dst[3], const int dstStep[3],
+                                              ImageSize roiSize);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
