@@ -208,6 +208,60 @@ Status OVK_CALL ovkiYCbCr411ToYCrCb422_8u_P3R(const uint8_t* const src[3], const
                                               uint8_t* const dst[3], const int dstStep[3],
                                               ImageSize roiSize);
 
+/* Filtered 4:2:0 to planar 4:2:2, planes Y, Cb, Cr: the even chroma rows are the source rows, and
+ * each odd row is interpolated as (9 (b + c) - (a + d) + 8) >> 4, clamped, over the rows a, b, c, d
+ * around it, the edge rows repeated. At least 2 x 8; the height is rounded down to a multiple of
+ * 8 and the width to even. The YCrCb420 source has planes Y, Cr, Cb. */
+Status OVK_CALL ovkiYCbCr420ToYCbCr422_Filter_8u_P2P3R(const uint8_t* srcY, int srcYStep,
+                                                       const uint8_t* srcCbCr, int srcCbCrStep,
+                                                       uint8_t* const dst[3], const int dstStep[3],
+                                                       ImageSize roiSize);
+Status OVK_CALL ovkiYCbCr420ToYCbCr422_Filter_8u_P3R(const uint8_t* const src[3],
+                                                     const int srcStep[3], uint8_t* const dst[3],
+                                                     const int dstStep[3], ImageSize roiSize);
+Status OVK_CALL ovkiYCrCb420ToYCbCr422_Filter_8u_P3R(const uint8_t* const src[3],
+                                                     const int srcStep[3], uint8_t* const dst[3],
+                                                     const int dstStep[3], ImageSize roiSize);
+
+/* Interlaced frames: chroma is filtered within each field (the even rows, the odd rows), exactly
+ * and with rounding. 4:2:2 to 4:2:0 makes every four chroma rows two: (3 c0 + c2 + 2) >> 2 and
+ * (c1 + 3 c3 + 2) >> 2. 4:2:0 to 4:2:2 copies the first two and the last two chroma rows and blends
+ * the others from the two nearest rows of their field at phases of 3/8, 1/8, 7/8 and 5/8. Planes
+ * are Y, Cb, Cr, packed images CbYCr422. At least 2 x 4; a width that is odd or a height that is no
+ * multiple of 4 gives StatusOddSize, with the whole blocks converted. */
+Status OVK_CALL ovkiCbYCr422ToYCbCr420_Interlace_8u_C2P3R(const uint8_t* src, int srcStep,
+                                                          uint8_t* const dst[3],
+                                                          const int dstStep[3], ImageSize roiSize);
+Status OVK_CALL ovkiYCbCr422To420_Interlace_8u_P3R(const uint8_t* const src[3],
+                                                   const int srcStep[3], uint8_t* const dst[3],
+                                                   const int dstStep[3], ImageSize roiSize);
+Status OVK_CALL ovkiYCbCr420To422_Interlace_8u_P3R(const uint8_t* const src[3],
+                                                   const int srcStep[3], uint8_t* const dst[3],
+                                                   const int dstStep[3], ImageSize roiSize);
+Status OVK_CALL ovkiYCbCr420ToCbYCr422_Interlace_8u_P3C2R(const uint8_t* const src[3],
+                                                          const int srcStep[3], uint8_t* dst,
+                                                          int dstStep, ImageSize roiSize);
+
+/* Planes Y, Cb, Cr between 4:2:0, 4:1:1 and 1620. Halving keeps the first sample or row of each
+ * pair. Doubling keeps the source samples and puts the mean of two neighbours between them,
+ * repeating the last sample and the last row; means are rounded up over the first 16 floor((n - 1)
+ * / 16) of n source columns and down over the others, and the odd rows of 4:2:0 to 4:1:1 are
+ * rounded up over the first 32 floor(n / 32) of n columns. A size that is no whole number of chroma
+ * blocks gives StatusBadSize: w and h multiples of 4, but for 4:2:0 to 4:1:1 h only even. */
+Status OVK_CALL ovkiYCbCr1620To420_8u_P3R(const uint8_t* const src[3], const int srcStep[3],
+                                          uint8_t* const dst[3], const int dstStep[3],
+                                          ImageSize roiSize);
+/* Reads only the even chroma rows of its source. */
+Status OVK_CALL ovkiYCbCr411To420_8u_P3R(const uint8_t* const src[3], const int srcStep[3],
+                                         uint8_t* const dst[3], const int dstStep[3],
+                                         ImageSize roiSize);
+Status OVK_CALL ovkiYCbCr420To1620_8u_P3R(const uint8_t* const src[3], const int srcStep[3],
+                                          uint8_t* const dst[3], const int dstStep[3],
+                                          ImageSize roiSize);
+Status OVK_CALL ovkiYCbCr420To411_8u_P3R(const uint8_t* const src[3], const int srcStep[3],
+                                         uint8_t* const dst[3], const int dstStep[3],
+                                         ImageSize roiSize);
+
 #ifdef __cplusplus
 }
 #endif

@@ -63,6 +63,23 @@ const AddExports Resampling{
     {NAMED(ovkiYCbCr411ToYCbCr422_8u_P3R), P3(4, 1), P3(2, 1), 0x7BE59860, {.minSize = {4, 0}, .block = {4, 1}}},
     {NAMED(ovkiYCbCr411ToYCrCb422_8u_P3R), P3(4, 1), P3(2, 1), 0xE9D6BC60, {.minSize = {4, 0}, .block = {4, 1}}},
 };
+const AddExports Filtered{
+    {NAMED(ovkiYCbCr420ToYCbCr422_Filter_8u_P2P3R), P2(2, 2), P3(2, 1), 0x89921600, {.minSize = {2, 8}, .block = {2, 8}}},
+    {NAMED(ovkiYCbCr420ToYCbCr422_Filter_8u_P3R), P3(2, 2), P3(2, 1), 0x9C16E880, {.minSize = {2, 8}, .block = {2, 8}}},
+    {NAMED(ovkiYCrCb420ToYCbCr422_Filter_8u_P3R), P3(2, 2), P3(2, 1), 0xC3F69540, {.minSize = {2, 8}, .block = {2, 8}}},
+};
+const AddExports Interlaced{
+    {NAMED(ovkiCbYCr422ToYCbCr420_Interlace_8u_C2P3R), C2(), P3(2, 2), 0x253C1780, {.minSize = {2, 4}, .block = {2, 4}, .oddStatus = StatusOddSize}},
+    {NAMED(ovkiYCbCr422To420_Interlace_8u_P3R), P3(2, 1), P3(2, 2), 0x39BDFC60, {.minSize = {2, 4}, .block = {2, 4}, .oddStatus = StatusOddSize}},
+    {NAMED(ovkiYCbCr420To422_Interlace_8u_P3R), P3(2, 2), P3(2, 1), 0xF4980080, {.minSize = {2, 4}, .block = {2, 4}, .oddStatus = StatusOddSize}},
+    {NAMED(ovkiYCbCr420ToCbYCr422_Interlace_8u_P3C2R), P3(2, 2), C2(), 0x9122700, {.minSize = {2, 4}, .block = {2, 4}, .oddStatus = StatusOddSize}},
+};
+const AddExports Sampling1620{
+    {NAMED(ovkiYCbCr1620To420_8u_P3R), P3(4, 4), P3(2, 2), 0xFBB16420, {.minSize = {4, 4}, .block = {4, 4}, .oddStatus = StatusBadSize}},
+    {NAMED(ovkiYCbCr411To420_8u_P3R), P3(4, 1), P3(2, 2), 0x58226540, {.minSize = {4, 4}, .block = {4, 4}, .oddStatus = StatusBadSize}},
+    {NAMED(ovkiYCbCr420To1620_8u_P3R), P3(2, 2), P3(4, 4), 0xB4A5D980, {.minSize = {4, 4}, .block = {4, 4}, .oddStatus = StatusBadSize}},
+    {NAMED(ovkiYCbCr420To411_8u_P3R), P3(2, 2), P3(4, 1), 0x458E2FA0, {.minSize = {4, 2}, .block = {4, 2}, .oddStatus = StatusBadSize}},
+};
 // clang-format on
 
 }  // namespace
