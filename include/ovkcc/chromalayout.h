@@ -262,6 +262,29 @@ Status OVK_CALL ovkiYCbCr420To411_8u_P3R(const uint8_t* const src[3], const int 
                                          uint8_t* const dst[3], const int dstStep[3],
                                          ImageSize roiSize);
 
+/* Two-plane 4:2:0 smoothed vertically, in horizontal bands: luma by [1 2 1] / 4 (the edge rows by
+ * [3 1] / 4) and chroma as the mean of two neighbouring rows (the last row by the two last rows).
+ * The leading columns of a row take a form built from byte averages that round up, the others one
+ * that truncates, so values may differ by one unit with their column and band path.
+ * `layout` says which band a call converts: FilterLayoutWhole (or any value with all three bits)
+ * converts the whole image; otherwise FilterLayoutFirst, FilterLayoutMiddle and FilterLayoutLast
+ * convert bands of one image in turn, each of even height and starting where the last ended, into
+ * the same destination. A band reads up to three luma rows and one chroma row above itself, and
+ * writes the two luma (packed) rows and the chroma row that the band above left pending; its own
+ * last two luma rows and last chroma row are written by the band below. A first band needs 4 rows;
+ * one of 2 rows writes nothing. Any other `layout` gives StatusBadArgument, after the other
+ * checks. At least 2 x 2, the size rounded down to even. */
+Status OVK_CALL ovkiYCbCr420ToYCbCr422_Filter_8u_P2C2R(const uint8_t* srcY, int srcYStep,
+                                                       const uint8_t* srcCbCr, int srcCbCrStep,
+                                                       uint8_t* dst, int dstStep, ImageSize roiSize,
+                                                       FilterLayout layout);
+/* Kept for callers' sake: despite its name it writes Cb into plane 1 and Cr into plane 2, and a
+ * size below 1 x 1 is reported before a null plane inside the array. */
+Status OVK_CALL ovkiYCbCr420ToYCrCb420_Filter_8u_P2P3R(const uint8_t* srcY, int srcYStep,
+                                                       const uint8_t* srcCbCr, int srcCbCrStep,
+                                                       uint8_t* const dst[3], const int dstStep[3],
+                                                       ImageSize roiSize, FilterLayout layout);
+
 #ifdef __cplusplus
 }
 #endif

@@ -24,7 +24,7 @@ class Weights {
 
  public:
   explicit Weights(int weight)
-      : pairs_(As<I8x16>(I16x8(static_cast<int16_t>(weight | (Total - weight) << 8)))) {}
+      : pairs_(As<I8x16>(I16x8{static_cast<int16_t>(weight | (Total - weight) << 8)})) {}
 
   U8x16 operator()(U8x16 a, U8x16 b) const {
     const Pair<U8x16> zipped = Zip(a, b);

@@ -5,6 +5,15 @@ namespace {
 
 using namespace format;
 
+// The whole image, and the top band, which reads no row outside itself.
+Traits InBands(FilterLayout layout, std::string variant, bool planesAfterSize = false) {
+  return {.minSize = {2, 2},
+          .block = {2, 2},
+          .planesAfterSize = planesAfterSize,
+          .variant = std::move(variant),
+          .parameters = [layout](Trial&) { return Arguments{int64_t{layout}}; }};
+}
+
 // clang-format off
 const AddExports Repacking{
     {NAMED(ovkiCbYCr422ToYCbCr422_8u_C2R), C2(), C2(), 0x2BA93F80, {.minSize = {2, 1}, .block = {2, 1}}},
@@ -79,6 +88,12 @@ const AddExports Sampling1620{
     {NAMED(ovkiYCbCr411To420_8u_P3R), P3(4, 1), P3(2, 2), 0x58226540, {.minSize = {4, 4}, .block = {4, 4}, .oddStatus = StatusBadSize}},
     {NAMED(ovkiYCbCr420To1620_8u_P3R), P3(2, 2), P3(4, 4), 0xB4A5D980, {.minSize = {4, 4}, .block = {4, 4}, .oddStatus = StatusBadSize}},
     {NAMED(ovkiYCbCr420To411_8u_P3R), P3(2, 2), P3(4, 1), 0x458E2FA0, {.minSize = {4, 2}, .block = {4, 2}, .oddStatus = StatusBadSize}},
+};
+const AddExports Banded{
+    {NAMED(ovkiYCbCr420ToYCbCr422_Filter_8u_P2C2R), P2(2, 2), C2(), 0xDCCDD0A0, InBands(FilterLayoutWhole, "")},
+    {NAMED(ovkiYCbCr420ToYCbCr422_Filter_8u_P2C2R), P2(2, 2), C2(), 0xD9705520, InBands(FilterLayoutFirst, "First")},
+    {NAMED(ovkiYCbCr420ToYCrCb420_Filter_8u_P2P3R), P2(2, 2), P3(2, 2), 0xA9F48AA0, InBands(FilterLayoutWhole, "", true)},
+    {NAMED(ovkiYCbCr420ToYCrCb420_Filter_8u_P2P3R), P2(2, 2), P3(2, 2), 0x84B7EFA0, InBands(FilterLayoutFirst, "First", true)},
 };
 // clang-format on
 
