@@ -31,13 +31,19 @@ inline constexpr bool HasLumaPlane<WithLuma<Chroma>> = true;
 
 // From a sampling of 2 columns a chroma sample to one of 4: the samples of one parity.
 template <int Parity>
-Pixels KeepEveryOther(Pixels p) {
-  return {p.luma, Unzip(p.cb, p.cb)[Parity], Unzip(p.cr, p.cr)[Parity]};
-}
+struct KeepEveryOther {
+  Pixels operator()(Pixels p) const {
+    return {p.luma, Unzip(p.cb, p.cb)[Parity], Unzip(p.cr, p.cr)[Parity]};
+  }
+};
 
-inline Pixels Double(Pixels p) { return {p.luma, ZipLow(p.cb, p.cb), ZipLow(p.cr, p.cr)}; }
+struct Double {
+  Pixels operator()(Pixels p) const { return {p.luma, ZipLow(p.cb, p.cb), ZipLow(p.cr, p.cr)}; }
+};
 
-inline Pixels Same(Pixels p) { return p; }
+struct Same {
+  Pixels operator()(Pixels p) const { return p; }
+};
 
 template <StoreMode Mode, class From, class To, class Form>
 void MapRow(SrcRow<From> src, DstRow<To> dst, int width, Form form) {
@@ -65,19 +71,19 @@ void RelayoutRows(const SrcImage<From>& src, const DstImage<To>& dst, ImageSize 
     if (y % Out.height != 0) {
       // The row has no chroma of its own; a packed source still has its luma to give.
       if constexpr (HasLumaPlane<To>) {
-        MapRow<Mode>(src[y], dst.template Pick<LumaPlane, 0>()[y], size.width, Same);
+        MapRow<Mode>(src[y], dst.template Pick<LumaPlane, 0>()[y], size.width, Same{});
       }
       continue;
     }
     if constexpr (In.width == Out.width) {
-      MapRow<Mode>(src[y], dst[y], size.width, Same);
+      MapRow<Mode>(src[y], dst[y], size.width, Same{});
     } else if constexpr (In.width < Out.width) {
-      y % In.height == 0 ? MapRow<Mode>(src[y], dst[y], size.width, KeepEveryOther<0>)
-                         : MapRow<Mode>(src[y], dst[y], size.width, KeepEveryOther<1>);
+      y % In.height == 0 ? MapRow<Mode>(src[y], dst[y], size.width, KeepEveryOther<0>{})
+                         : MapRow<Mode>(src[y], dst[y], size.width, KeepEveryOther<1>{});
     } else if constexpr (Out.height > In.height) {
       MergeRows(src[y], src[y + 1], dst[y], size.width);
     } else {
-      MapRow<Mode>(src[y], dst[y], size.width, Double);
+      MapRow<Mode>(src[y], dst[y], size.width, Double{});
     }
   }
   if constexpr (Mode == StoreMode::Streaming) StoreFence();
