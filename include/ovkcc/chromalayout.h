@@ -248,6 +248,8 @@ Status OVK_CALL ovkiYCbCr420ToCbYCr422_Interlace_8u_P3C2R(const uint8_t* const s
  * / 16) of n source columns and down over the others, and the odd rows of 4:2:0 to 4:1:1 are
  * rounded up over the first 32 floor(n / 32) of n columns. A size that is no whole number of chroma
  * blocks gives StatusBadSize: w and h multiples of 4, but for 4:2:0 to 4:1:1 h only even. */
+/* Kept for callers' sake: the last output chroma row holds each source sample twice, rather than
+ * repeating the row above it with its means. */
 Status OVK_CALL ovkiYCbCr1620To420_8u_P3R(const uint8_t* const src[3], const int srcStep[3],
                                           uint8_t* const dst[3], const int dstStep[3],
                                           ImageSize roiSize);

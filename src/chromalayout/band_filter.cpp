@@ -117,13 +117,6 @@ void ChromaRows(Forms<Vector, Scalar> forms, const Source& s, const PlanarOut& o
   }
 }
 
-template <class Inner>
-struct PlanarForms {
-  Forms<Inner, InnerScalar> inner;
-  Forms<EdgeVector, EdgeScalar> edge;
-  Forms<MeanVector, MeanScalar> mean;
-};
-
 void PlanarBand(Part part, bool aligned, const Source& s, const PlanarOut& out, ImageSize size) {
   const int w = size.width, h = size.height, chromaRows = h / 2;
   // Aligned bands have whole blocks of 64 pixels, so their rows take the vector forms throughout.
