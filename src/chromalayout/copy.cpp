@@ -70,11 +70,16 @@ Status CopyPlane8u(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, i
 
 void CopyPlaneStreaming(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, int width,
                         int height) {
+  const bool stream = PlaneCopyStreams(srcStep, dstStep, width, height, QueryCacheSize);
+  CopyPlane(src, srcStep, dst, dstStep, width, height, stream);
+}
+
+void CopyPlane(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, int width, int height,
+               bool stream) {
   const int64_t bytes = int64_t{width} * height;
   const bool oneRow = width == srcStep && width == dstStep && bytes <= INT32_MAX;
   const int64_t rowBytes = oneRow ? bytes : width;
   const int rows = oneRow ? 1 : height;
-  const bool stream = PlaneCopyStreams(srcStep, dstStep, width, height, QueryCacheSize);
   for (int y = 0; y < rows; ++y) {
     const uint8_t* from = src + ptrdiff_t{y} * srcStep;
     uint8_t* to = dst + ptrdiff_t{y} * dstStep;

@@ -29,6 +29,10 @@ Status CopyPlane8u(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, i
 void CopyPlaneStreaming(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, int width,
                         int height);
 
+// The same with the choice made; a plane whose rows lie without gaps is copied as one row.
+void CopyPlane(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, int width, int height,
+               bool stream);
+
 // Whether that copy streams. A plane whose rows lie without gaps counts as one long row. The cache
 // size is asked for, of `cacheSize`, only where the plane is large enough for it to matter.
 template <class CacheSize>

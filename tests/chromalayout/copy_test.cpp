@@ -50,16 +50,31 @@ TEST(PlaneCopy, AsksForTheCacheOnlyAboveItsThreshold) {
   EXPECT_EQ(queries, 1);
 }
 
-TEST(PlaneCopy, ChecksPointersThenSizeAndCopiesEveryRow) {
-  std::vector<uint8_t> src(64 * 5), dst(80 * 5, 0xEE);
-  std::iota(src.begin(), src.end(), uint8_t{0});
-  EXPECT_EQ(CopyPlane8u(nullptr, 64, dst.data(), 80, 0, 5), StatusNullPointer);
-  EXPECT_EQ(CopyPlane8u(src.data(), 64, dst.data(), 80, 61, 0), StatusBadSize);
-  EXPECT_TRUE(std::ranges::all_of(dst, [](uint8_t b) { return b == 0xEE; }));
-  EXPECT_EQ(CopyPlane8u(src.data(), 64, dst.data(), 80, 61, 5), StatusOk);
-  for (int y = 0; y < 5; ++y) {
-    for (int x = 0; x < 80; ++x) {
-      ASSERT_EQ(dst[y * 80 + x], x < 61 ? src[y * 64 + x] : 0xEE) << x << ", " << y;
+TEST(PlaneCopy, ChecksPointersThenSize) {
+  uint8_t src[4] = {}, dst[4] = {9, 9, 9, 9};
+  EXPECT_EQ(CopyPlane8u(nullptr, 4, dst, 4, 0, 1), StatusNullPointer);
+  EXPECT_EQ(CopyPlane8u(src, 4, nullptr, 4, 4, 1), StatusNullPointer);
+  EXPECT_EQ(CopyPlane8u(src, 4, dst, 4, 4, 0), StatusBadSize);
+  EXPECT_EQ(CopyPlane8u(src, 4, dst, 4, -1, 1), StatusBadSize);
+  EXPECT_EQ(dst[0], 9);
+  EXPECT_EQ(CopyPlane8u(src, 4, dst, 4, 4, 1), StatusOk);
+  EXPECT_EQ(dst[3], 0);
+}
+
+// Rows of 200 bytes from odd places, with and without gaps, streamed and not.
+TEST(PlaneCopy, EveryPathCopiesTheRowsAndNothingElse) {
+  constexpr int Width = 200, Height = 7;
+  std::vector<uint8_t> src(256 * Height);
+  std::iota(src.begin(), src.end(), uint8_t{1});
+  for (const int step : {Width, 256}) {
+    for (const bool stream : {false, true}) {
+      std::vector<uint8_t> dst(256 * Height + 64, 0xEE);
+      CopyPlane(src.data() + 3, step, dst.data() + 37, step, Width, Height, stream);
+      for (int i = 0; i < static_cast<int>(dst.size()); ++i) {
+        const int at = i - 37, x = at % step, y = at / step;
+        const bool inside = at >= 0 && x < Width && y < Height;
+        ASSERT_EQ(dst[i], inside ? src[3 + at] : 0xEE) << step << ", " << stream << ": " << i;
+      }
     }
   }
 }
@@ -129,6 +144,18 @@ TEST(Streaming, PackedDestinationsStreamOnlyWhenAligned) {
   EXPECT_TRUE(streams(aligned, 0x40000000));  // the sum of the steps is beyond 32 bits
   EXPECT_FALSE(streams(aligned + 8, 0x40000000));
   EXPECT_FALSE(streams(aligned, 0x40000008));
+}
+
+TEST(Streaming, LumaCopiesStreamAbovePixelCounts) {
+  const SrcImage<P3<uint8_t>> src(std::array<Plane<const uint8_t>, 3>{}, {});
+  const DstImage<P3<uint8_t>> dst(std::array<Plane<uint8_t>, 3>{}, {});
+  using enum StreamRule;
+  EXPECT_FALSE(Decide<LargeLuma>(src, dst, {588, 591}).luma);  // 347,508 pixels
+  EXPECT_TRUE(Decide<LargeLuma>(src, dst, {592, 589}).luma);   // 348,688
+  EXPECT_FALSE(Decide<VeryLargeLuma>(src, dst, {1024, 512}).luma);
+  EXPECT_TRUE(Decide<VeryLargeLuma>(src, dst, {1024, 513}).luma);
+  EXPECT_TRUE(Decide<LargeLuma>(src, dst, {0x10000, 0x10000}).luma);  // 0 in 32 bits
+  EXPECT_FALSE(Decide<Never>(src, dst, {0x10000, 0x10000}).stores);
 }
 
 }  // namespace

@@ -82,6 +82,24 @@ TEST(Resampling, FourOneOneSamplesServeFourPixels) {
             (Planes<>{{1, 9, 2, 8, 3, 9, 4, 8}}));
 }
 
+// Large enough to pass the cache by where the destination is aligned, and not where it is skewed.
+TEST(Streaming, StreamedConversionsWriteWhatPlainOnesDo) {
+  const auto hash = [](const char* label, ImageSize size, Placement placement) {
+    Trial trial(FindExport(label), size, placement, Dice(1));
+    EXPECT_EQ(trial.Run(), StatusOk) << label;
+    EXPECT_TRUE(trial.MarginsAreIntact()) << label;
+    return trial.result().Hash();
+  };
+  for (const char* label : {"ovkiYCbCr422ToCbYCr422_8u_C2R", "ovkiYCbCr422ToYCrCb422_8u_P3C2R",
+                            "ovkiYCrCb420ToCbYCr422_8u_P3C2R", "ovkiYCbCr411ToYCbCr422_8u_P2C2R",
+                            "ovkiYCbCr411ToYCrCb422_8u_P3C2R", "ovkiYCbCr422ToYCbCr411_8u_C2P2R",
+                            "ovkiYCbCr411_8u_P3P2R", "ovkiYCbCr422ToYCbCr411_8u_P3R"}) {
+    EXPECT_EQ(hash(label, {1028, 900}, Placement::Aligned),
+              hash(label, {1028, 900}, Placement::Skewed))
+        << label;
+  }
+}
+
 // Filtered and interlaced forms, on one column of chroma.
 
 std::vector<uint8_t> Column(const Planes<>& planes, size_t plane, int width) {
