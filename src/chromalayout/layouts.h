@@ -93,13 +93,12 @@ struct LumaPlane {
   }
 };
 
-// The two chroma planes alone, in the order O.
+// The two chroma planes of a three-plane image alone, in the order O.
 template <ImageSize S, ChromaOrder O>
 struct ChromaPlanes {
   using Samples = ChromaSamples<S>;
   static constexpr ImageSize Sampling = S;
-  static constexpr std::array Planes{PlaneShape{1, S.width, S.height},
-                                     PlaneShape{1, S.width, S.height}};
+  static constexpr std::array Planes{LayoutP3<S, O>::Planes[1], LayoutP3<S, O>::Planes[2]};
 
   static Pixels Load(const uint8_t* first, const uint8_t* second) {
     const auto [cb, cr] = InOrder<O>(Samples::Load(first), Samples::Load(second));
@@ -114,12 +113,12 @@ struct ChromaPlanes {
   }
 };
 
-// The plane of chroma pairs alone, each pair in the order O.
+// The plane of chroma pairs of a two-plane image alone, each pair in the order O.
 template <ImageSize S, ChromaOrder O>
 struct ChromaPairs {
   static constexpr ImageSize Sampling = S;
   static constexpr int Count = BlockPixels / S.width;
-  static constexpr std::array Planes{PlaneShape{2, S.width, S.height}};
+  static constexpr std::array Planes{LayoutP2<S, O>::Planes[1]};
 
   static Pixels Load(const uint8_t* pairs) {
     const U8x16 low = ovk::Load<U8x16>(pairs);
@@ -138,15 +137,10 @@ struct ChromaPairs {
   }
 };
 
-// A luma plane and the chroma of `Chroma` beside it.
-template <class Chroma>
-struct WithLuma {
-  static constexpr ImageSize Sampling = Chroma::Sampling;
-  static constexpr auto Planes = [] {
-    std::array<PlaneShape, Chroma::Planes.size() + 1> planes{PlaneShape{1}};
-    std::ranges::copy(Chroma::Planes, planes.begin() + 1);
-    return planes;
-  }();
+// An image of the shape `Geometry`: its luma plane, and the chroma of `Chroma` in the others.
+template <class Geometry, class Chroma>
+struct WithLuma : Geometry {
+  static_assert(Geometry::Planes.size() == Chroma::Planes.size() + 1);
 
   static Pixels Load(const uint8_t* luma, auto... chroma) {
     Pixels p = Chroma::Load(chroma...);
@@ -162,8 +156,8 @@ struct WithLuma {
 };
 
 template <ImageSize S, ChromaOrder O = ChromaOrder::CbCr>
-using Planes3 = WithLuma<ChromaPlanes<S, O>>;
+using Planes3 = WithLuma<LayoutP3<S, O>, ChromaPlanes<S, O>>;
 template <ImageSize S, ChromaOrder O = ChromaOrder::CbCr>
-using Planes2 = WithLuma<ChromaPairs<S, O>>;
+using Planes2 = WithLuma<LayoutP2<S, O>, ChromaPairs<S, O>>;
 
 }  // namespace ovk::chromalayout

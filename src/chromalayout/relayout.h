@@ -16,8 +16,8 @@ namespace ovk::chromalayout {
 
 namespace detail {
 
-template <class Chroma, class Byte>
-Image<Chroma, Byte> ChromaOf(const Image<WithLuma<Chroma>, Byte>& image) {
+template <class Geometry, class Chroma, class Byte>
+Image<Chroma, Byte> ChromaOf(const Image<WithLuma<Geometry, Chroma>, Byte>& image) {
   return [&]<size_t... I>(std::index_sequence<I...>) {
     return image.template Pick<Chroma, (I + 1)...>();
   }
@@ -26,8 +26,8 @@ Image<Chroma, Byte> ChromaOf(const Image<WithLuma<Chroma>, Byte>& image) {
 
 template <class Layout>
 inline constexpr bool HasLumaPlane = false;
-template <class Chroma>
-inline constexpr bool HasLumaPlane<WithLuma<Chroma>> = true;
+template <class Geometry, class Chroma>
+inline constexpr bool HasLumaPlane<WithLuma<Geometry, Chroma>> = true;
 
 // From a sampling of 2 columns a chroma sample to one of 4: the samples of one parity.
 template <int Parity>
