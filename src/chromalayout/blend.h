@@ -10,6 +10,12 @@
 
 namespace ovk::chromalayout {
 
+// The first byte of a row of a plane; rows above the origin have negative numbers.
+template <class Byte>
+Byte* RowAt(const Plane<Byte>& plane, int row) {
+  return plane.origin + row * plane.step;
+}
+
 // Plain rows of cells of `Bytes` bytes, one a column.
 template <int Bytes>
 struct Cells {

@@ -1,6 +1,7 @@
 // 4:2:0 to planar 4:2:2 with the new chroma rows interpolated: each lies halfway between two source
 // rows, weighted -1, 9, 9, -1 over those and their outer neighbours, the edge rows repeated.
 
+#include "chromalayout/blend.h"
 #include "chromalayout/checks.h"
 #include "chromalayout/copy.h"
 #include "chromalayout/relayout.h"
@@ -46,10 +47,8 @@ void InterpolateRows(const Image<Chroma, const uint8_t>& src, const DstImage<Chr
 
 template <class From>
 void Up420Filter(const SrcImage<From>& src, const DstImage<Planes422>& dst, ImageSize size) {
-  const Plane<const uint8_t> in = src.plane(0);
-  const Plane<uint8_t> out = dst.plane(0);
   for (int y = 0; y < size.height; ++y) {
-    CopyRowStreaming(in.origin + y * in.step, out.origin + y * out.step, size.width, false);
+    CopyRowStreaming(RowAt(src.plane(0), y), RowAt(dst.plane(0), y), size.width, false);
   }
   InterpolateRows(chromalayout::detail::ChromaOf(src), chromalayout::detail::ChromaOf(dst), size);
 }

@@ -51,16 +51,11 @@ void BlendRows(const uint8_t* upper, const uint8_t* lower, uint8_t* out, int cou
                    DstRow<Cells<1>>{{out}});
 }
 
-const uint8_t* RowOf(Plane<const uint8_t> plane, int row) {
-  return plane.origin + row * plane.step;
-}
-uint8_t* RowOf(Plane<uint8_t> plane, int row) { return plane.origin + row * plane.step; }
-
 template <int Total, auto TapOf>
 void BlendPlane(Plane<const uint8_t> src, Plane<uint8_t> dst, int count, int rows) {
   for (int row = 0; row < rows; ++row) {
     const Tap tap = TapOf(row, rows);
-    BlendRows<Total>(RowOf(src, tap.upper), RowOf(src, tap.lower), RowOf(dst, row), count, tap);
+    BlendRows<Total>(RowAt(src, tap.upper), RowAt(src, tap.lower), RowAt(dst, row), count, tap);
   }
 }
 
@@ -81,8 +76,8 @@ void FieldChromaDownP3(const SrcImage<Planes422>& src, const DstImage<Planes420>
 void FieldChromaUpP3(const SrcImage<Planes420>& src, const DstImage<Planes422>& dst,
                      ImageSize size) {
   const auto copy = [&](int i, int from, int to, int width, int rows) {
-    CopyPlane8u(RowOf(src.plane(i), from), static_cast<int>(src.plane(i).step),
-                RowOf(dst.plane(i), to), static_cast<int>(dst.plane(i).step), width, rows);
+    CopyPlane8u(RowAt(src.plane(i), from), static_cast<int>(src.plane(i).step),
+                RowAt(dst.plane(i), to), static_cast<int>(dst.plane(i).step), width, rows);
   };
   copy(0, 0, 0, size.width, size.height);
   for (const int i : {1, 2}) {
@@ -90,8 +85,8 @@ void FieldChromaUpP3(const SrcImage<Planes420>& src, const DstImage<Planes422>& 
     copy(i, 0, 0, width, 2);
     for (int row = 2; row < last; ++row) {
       const Tap tap = UpTap(row, rows);
-      BlendRows<UpTotal>(RowOf(src.plane(i), tap.upper), RowOf(src.plane(i), tap.lower),
-                         RowOf(dst.plane(i), row), width, tap);
+      BlendRows<UpTotal>(RowAt(src.plane(i), tap.upper), RowAt(src.plane(i), tap.lower),
+                         RowAt(dst.plane(i), row), width, tap);
     }
     copy(i, rows / 2 - 2, last, width, 2);
   }

@@ -7,6 +7,7 @@
 // the source row's place in its pair), doubled, or taken in turns from two rows.
 #pragma once
 
+#include "chromalayout/blend.h"
 #include "chromalayout/copy.h"
 #include "chromalayout/layouts.h"
 #include "chromalayout/streaming.h"
@@ -92,8 +93,7 @@ void RelayoutRows(const SrcImage<From>& src, const DstImage<To>& dst, ImageSize 
 template <class From, class To>
 void CopyLuma(const SrcImage<From>& src, const DstImage<To>& dst, ImageSize size, bool stream) {
   for (int y = 0; y < size.height; ++y) {
-    const uint8_t* from = src.plane(0).origin + y * src.plane(0).step;
-    CopyRowStreaming(from, dst.plane(0).origin + y * dst.plane(0).step, size.width, stream);
+    CopyRowStreaming(RowAt(src.plane(0), y), RowAt(dst.plane(0), y), size.width, stream);
   }
 }
 

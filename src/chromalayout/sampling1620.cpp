@@ -21,11 +21,11 @@ using InPairs = SrcRow<Cells<2>>;
 using OutPairs = DstRow<Cells<2>>;
 
 In RowOf(Plane<const uint8_t> plane, int row, int column = 0) {
-  return {{plane.origin + row * plane.step + column}};
+  return {{RowAt(plane, row) + column}};
 }
 template <class Row = Out>
 Row RowOf(Plane<uint8_t> plane, int row) {
-  return {{plane.origin + row * plane.step}};
+  return {{RowAt(plane, row)}};
 }
 
 // The samples of a row of `count` with the means to their right neighbours between them; the last
@@ -109,7 +109,7 @@ void ChromaPlane420To1620(Plane<const uint8_t> src, Plane<uint8_t> dst, int heig
     Store(o.planes[0], Unzip(pairs[0], pairs[1])[0]);
   };
   for (int j = 0; j < height / 4; ++j) {
-    const InPairs row{{src.origin + 2 * j * src.step}};
+    const InPairs row{{RowAt(src, 2 * j)}};
     ForEachBlock<16>({0, width / 4}, step, row, RowOf(dst, j));
   }
 }
@@ -128,9 +128,9 @@ void DownsampleColumns(Columns columns, InPairs row, InPairs below, Out upper, O
 void ChromaPlane420To411(Plane<const uint8_t> src, Plane<uint8_t> dst, int height, int width) {
   const int columns = width / 4, rows = height / 2, split = columns / 32 * 32;
   for (int r = 0; r < rows; ++r) {
-    const InPairs row{{src.origin + r * src.step}};
+    const InPairs row{{RowAt(src, r)}};
     // The last row has none below it and is repeated.
-    const InPairs below = r + 1 < rows ? InPairs{{src.origin + (r + 1) * src.step}} : row;
+    const InPairs below = r + 1 < rows ? InPairs{{RowAt(src, r + 1)}} : row;
     const Out upper = RowOf(dst, 2 * r), lower = RowOf(dst, 2 * r + 1);
     DownsampleColumns<MeanUp>({0, split}, row, below, upper, lower);
     DownsampleColumns<MeanDown>({split, columns}, row, below, upper, lower);
