@@ -2,8 +2,8 @@
  * ovkcc.h.
  *
  * Layouts and samplings
- *   C2   packed 4:2:2: YCbCr422 is Y0 Cb Y1 Cr, YCrCb422 Y0 Cr Y1 Cb, CbYCr422 Cb Y0 Cr Y1; 2w
- * bytes P3   planes Y, Cb, Cr for YCbCr names and Y, Cr, Cb for YCrCb names, each with its own step
+ *   C2   packed 4:2:2, 2w bytes: YCbCr422 Y0 Cb Y1 Cr, YCrCb422 Y0 Cr Y1 Cb, CbYCr422 Cb Y0 Cr Y1
+ *   P3   planes Y, Cb, Cr for YCbCr names and Y, Cr, Cb for YCrCb names, each with its own step
  *   P2   a luma plane and a plane of chroma pairs, (Cb, Cr) for YCbCr names, (Cr, Cb) for YCrCb
  *   4:2:2  one chroma sample for 2 x 1 pixels; chroma planes w/2 x h, pair planes w bytes x h
  *   4:2:0  one for 2 x 2; chroma planes w/2 x h/2, pair planes w bytes x h/2
@@ -78,7 +78,7 @@ Status OVK_CALL ovkiYCbCr420ToYCrCb420_8u_P2P3R(const uint8_t* srcY, int srcYSte
 Status OVK_CALL ovkiYCrCb420ToYCbCr420_8u_P3P2R(const uint8_t* const src[3], const int srcStep[3],
                                                 uint8_t* dstY, int dstYStep, uint8_t* dstCbCr,
                                                 int dstCbCrStep, ImageSize roiSize);
-/* Any height. */
+/* These two take any height. */
 Status OVK_CALL ovkiYCbCr411_8u_P2P3R(const uint8_t* srcY, int srcYStep, const uint8_t* srcCbCr,
                                       int srcCbCrStep, uint8_t* const dst[3], const int dstStep[3],
                                       ImageSize roiSize);
@@ -244,10 +244,10 @@ Status OVK_CALL ovkiYCbCr420ToCbYCr422_Interlace_8u_P3C2R(const uint8_t* const s
 
 /* Planes Y, Cb, Cr between 4:2:0, 4:1:1 and 1620. Halving keeps the first sample or row of each
  * pair. Doubling keeps the source samples and puts the mean of two neighbours between them,
- * repeating the last sample and the last row; means are rounded up over the first 16 floor((n - 1)
- * / 16) of n source columns and down over the others, and the odd rows of 4:2:0 to 4:1:1 are
- * rounded up over the first 32 floor(n / 32) of n columns. A size that is no whole number of chroma
- * blocks gives StatusBadSize: w and h multiples of 4, but for 4:2:0 to 4:1:1 h only even. */
+ * repeating the last sample and the last row. Of n source columns, the means of the first
+ * (n - 1) / 16 * 16 are rounded up and the others down; the odd rows of 4:2:0 to 4:1:1 round up
+ * over their first n / 32 * 32 columns and down over the others. A size that is no whole number of
+ * chroma blocks gives StatusBadSize: w and h multiples of 4, but for 4:2:0 to 4:1:1 h only even. */
 /* Kept for callers' sake: the last output chroma row holds each source sample twice, rather than
  * repeating the row above it with its means. */
 Status OVK_CALL ovkiYCbCr1620To420_8u_P3R(const uint8_t* const src[3], const int srcStep[3],
