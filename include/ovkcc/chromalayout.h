@@ -245,9 +245,10 @@ Status OVK_CALL ovkiYCbCr420ToCbYCr422_Interlace_8u_P3C2R(const uint8_t* const s
 /* Planes Y, Cb, Cr between 4:2:0, 4:1:1 and 1620. Halving keeps the first sample or row of each
  * pair. Doubling keeps the source samples and puts the mean of two neighbours between them,
  * repeating the last sample and the last row. Of n source columns, the means of the first
- * (n - 1) / 16 * 16 are rounded up and the others down; the odd rows of 4:2:0 to 4:1:1 round up
- * over their first n / 32 * 32 columns and down over the others. A size that is no whole number of
- * chroma blocks gives StatusBadSize: w and h multiples of 4, but for 4:2:0 to 4:1:1 h only even. */
+ * (n - 1) / 16 * 16 are rounded up and the others down; the odd rows of 4:2:0 to 4:1:1, of m
+ * samples, round up over the first m / 32 * 32 and down over the others. A size that is no whole
+ * number of chroma blocks gives StatusBadSize: w and h multiples of 4, but for 4:2:0 to 4:1:1 h
+ * only even. */
 /* Kept for callers' sake: the last output chroma row holds each source sample twice, rather than
  * repeating the row above it with its means. */
 Status OVK_CALL ovkiYCbCr1620To420_8u_P3R(const uint8_t* const src[3], const int srcStep[3],
