@@ -31,6 +31,7 @@
 
 #include "ovkcc/hls.h"
 #include "ovkcc/hsv.h"
+#include "ovkcc/chromalayout.h"
 #include "ovkcc/lumachroma.h"
 #include "ovkcc/photo_ycc.h"
 #include "ovkcc/types.h"

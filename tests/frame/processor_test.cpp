@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <limits>
 
@@ -32,6 +33,17 @@ TEST(Processor, TheLargestListedCacheCounts) {
   EXPECT_EQ(DecodeCacheSize(Vendor, {0x4302, 0, 0, 0}), std::nullopt);        // a second round
   EXPECT_EQ(DecodeCacheSize(Vendor, {0x3001, 0, 0, 0}), std::nullopt);
   EXPECT_EQ(DecodeCacheSize({}, {0x4301, 0, 0, 0}), std::nullopt);
+}
+
+// The first listed descriptor is the largest cache only if the table falls in size.
+static_assert(std::ranges::is_sorted(CacheDescriptorTable, std::ranges::greater{},
+                                     &CacheDescriptor::Bytes));
+static_assert(CacheDescriptorTable.front().Bytes() == 24 << 20);
+static_assert(CacheDescriptorTable.back().Bytes() == 512 << 10);
+
+TEST(Processor, TheVendorIsHeldAsItsThreeWords) {
+  EXPECT_EQ(CpuidVendor(CpuidWords{0x0D, 0x756E6547, 0x6C65746E, 0x49656E69}), DescriptorVendor);
+  EXPECT_NE(CpuidVendor(CpuidWords{0x0D, 0x756E6547, 0x49656E69, 0x6C65746E}), DescriptorVendor);
 }
 
 class FloatEnvironment : public testing::Test {

@@ -1,0 +1,91 @@
+#include "chromalayout/copy.h"
+
+#include <cstring>
+
+#include "simd/bundle.h"
+
+namespace ovk::chromalayout {
+namespace {
+
+constexpr int BlockBytes = 64;
+
+int Misalignment(const uint8_t* address, int unit) {
+  return static_cast<int>(reinterpret_cast<uintptr_t>(address) % unit);
+}
+
+void CopyBytes(const uint8_t* src, uint8_t* dst, int64_t length) {
+  for (; length >= BlockBytes; length -= BlockBytes, src += BlockBytes, dst += BlockBytes) {
+    StoreAll(dst, LoadAll<U8x16, 4>(src));
+  }
+  for (; length >= 16; length -= 16, src += 16, dst += 16) Store(dst, Load<U8x16>(src));
+  std::memcpy(dst, src, static_cast<size_t>(length));
+}
+
+// Whole blocks with streaming stores; `dst` is 16-aligned. Returns how many bytes are left.
+int64_t StreamBlocks(const uint8_t*& src, uint8_t*& dst, int64_t length) {
+  for (; length >= BlockBytes; length -= BlockBytes, src += BlockBytes, dst += BlockBytes) {
+    StoreAll<StoreMode::Streaming>(dst, LoadAll<U8x16, 4>(src));
+  }
+  return length;
+}
+
+// Single bytes up to a 64-byte boundary of the destination, then streamed blocks. No fence.
+void StreamPlaneRow(const uint8_t* src, uint8_t* dst, int64_t length) {
+  const int64_t head = std::min<int64_t>(length, (BlockBytes - Misalignment(dst, BlockBytes)) % 64);
+  std::memcpy(dst, src, static_cast<size_t>(head));
+  src += head, dst += head;
+  const int64_t rest = StreamBlocks(src, dst, length - head);
+  std::memcpy(dst, src, static_cast<size_t>(rest));
+}
+
+}  // namespace
+
+bool RowCopyStreams(const uint8_t* src, const uint8_t* dst, int length, bool stream) {
+  constexpr uintptr_t TrailingFrom = 0xFEC0, TrailingTo = 0xFFF0;
+  const int skew = (16 - Misalignment(dst, 16)) % 16;
+  const uintptr_t distance =
+      (reinterpret_cast<uintptr_t>(src) - reinterpret_cast<uintptr_t>(dst)) & 0xFFFF;
+  return stream && length - skew >= StreamingRowBytes &&
+         (distance < TrailingFrom || distance > TrailingTo);
+}
+
+void CopyRowStreaming(const uint8_t* src, uint8_t* dst, int length, bool stream) {
+  if (!RowCopyStreams(src, dst, length, stream)) return CopyBytes(src, dst, length);
+  // One unaligned move aligns the destination; a few bytes are written twice with one value.
+  if (const int skew = (16 - Misalignment(dst, 16)) % 16; skew != 0) {
+    Store(dst, Load<U8x16>(src));
+    src += skew, dst += skew, length -= skew;
+  }
+  CopyBytes(src, dst, StreamBlocks(src, dst, length));
+  StoreFence();
+}
+
+Status CopyPlane8u(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, int width,
+                   int height) {
+  if (src == nullptr || dst == nullptr) return StatusNullPointer;
+  if (width < 1 || height < 1) return StatusBadSize;
+  CopyPlaneStreaming(src, srcStep, dst, dstStep, width, height);
+  return StatusOk;
+}
+
+void CopyPlaneStreaming(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, int width,
+                        int height) {
+  const bool stream = PlaneCopyStreams(srcStep, dstStep, width, height, QueryCacheSize);
+  CopyPlane(src, srcStep, dst, dstStep, width, height, stream);
+}
+
+void CopyPlane(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, int width, int height,
+               bool stream) {
+  const int64_t bytes = int64_t{width} * height;
+  const bool oneRow = width == srcStep && width == dstStep && bytes <= INT32_MAX;
+  const int64_t rowBytes = oneRow ? bytes : width;
+  const int rows = oneRow ? 1 : height;
+  for (int y = 0; y < rows; ++y) {
+    const uint8_t* from = src + ptrdiff_t{y} * srcStep;
+    uint8_t* to = dst + ptrdiff_t{y} * dstStep;
+    stream ? StreamPlaneRow(from, to, rowBytes) : CopyBytes(from, to, rowBytes);
+  }
+  if (stream) StoreFence();
+}
+
+}  // namespace ovk::chromalayout

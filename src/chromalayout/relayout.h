@@ -1,0 +1,132 @@
+// One kernel for every conversion between layouts and samplings that only moves bytes: each output
+// byte is a copy of one input byte.
+//
+// Output row y takes the luma of source row y and the chroma of the source rows that serve it.
+// Where the destination has fewer chroma rows, a chroma row is written on the first of its rows,
+// from that row's source chroma alone. Across a row, chroma samples are kept (every other one, from
+// the source row's place in its pair), doubled, or taken in turns from two rows.
+#pragma once
+
+#include "chromalayout/blend.h"
+#include "chromalayout/copy.h"
+#include "chromalayout/layouts.h"
+#include "chromalayout/streaming.h"
+#include "frame/walk.h"
+
+namespace ovk::chromalayout {
+
+namespace detail {
+
+template <class Geometry, class Chroma, class Byte>
+Image<Chroma, Byte> ChromaOf(const Image<WithLuma<Geometry, Chroma>, Byte>& image) {
+  return [&]<size_t... I>(std::index_sequence<I...>) {
+    return image.template Pick<Chroma, (I + 1)...>();
+  }
+  (std::make_index_sequence<PlaneCount<Chroma>>{});
+}
+
+template <class Layout>
+inline constexpr bool HasLumaPlane = false;
+template <class Geometry, class Chroma>
+inline constexpr bool HasLumaPlane<WithLuma<Geometry, Chroma>> = true;
+
+// From a sampling of 2 columns a chroma sample to one of 4: the samples of one parity.
+template <int Parity>
+struct KeepEveryOther {
+  Pixels operator()(Pixels p) const {
+    return {p.luma, Unzip(p.cb, p.cb)[Parity], Unzip(p.cr, p.cr)[Parity]};
+  }
+};
+
+struct Double {
+  Pixels operator()(Pixels p) const { return {p.luma, ZipLow(p.cb, p.cb), ZipLow(p.cr, p.cr)}; }
+};
+
+struct Same {
+  Pixels operator()(Pixels p) const { return p; }
+};
+
+template <StoreMode Mode, class From, class To, class Form>
+void MapRow(SrcRow<From> src, DstRow<To> dst, int width, Form form) {
+  const auto step = [form](SrcRow<From> in, DstRow<To> out) {
+    out.template Store<Mode>(form(in.Load()));
+  };
+  ForEachBlock<BlockPixels>({0, width}, step, src, dst);
+}
+
+// A row of chroma at 2 columns a sample from two rows at 4, in turns.
+template <class From, class To>
+void MergeRows(SrcRow<From> upper, SrcRow<From> lower, DstRow<To> dst, int width) {
+  const auto step = [](SrcRow<From> a, SrcRow<From> b, DstRow<To> out) {
+    const Pixels p = a.Load(), q = b.Load();
+    out.Store(Pixels{p.luma, ZipLow(p.cb, q.cb), ZipLow(p.cr, q.cr)});
+  };
+  ForEachBlock<BlockPixels>({0, width}, step, upper, lower, dst);
+}
+
+template <StoreMode Mode, class From, class To>
+void RelayoutRows(const SrcImage<From>& src, const DstImage<To>& dst, ImageSize size) {
+  constexpr ImageSize In = From::Sampling, Out = To::Sampling;
+  static_assert(In.width == Out.width || In.height == 1 || Out.height == 1);
+  for (int y = 0; y < size.height; ++y) {
+    if (y % Out.height != 0) {
+      // The row has no chroma of its own; a packed source still has its luma to give.
+      if constexpr (HasLumaPlane<To>) {
+        MapRow<Mode>(src[y], dst.template Pick<LumaPlane, 0>()[y], size.width, Same{});
+      }
+      continue;
+    }
+    if constexpr (In.width == Out.width) {
+      MapRow<Mode>(src[y], dst[y], size.width, Same{});
+    } else if constexpr (In.width < Out.width) {
+      y % In.height == 0 ? MapRow<Mode>(src[y], dst[y], size.width, KeepEveryOther<0>{})
+                         : MapRow<Mode>(src[y], dst[y], size.width, KeepEveryOther<1>{});
+    } else if constexpr (Out.height > In.height) {
+      MergeRows(src[y], src[y + 1], dst[y], size.width);
+    } else {
+      MapRow<Mode>(src[y], dst[y], size.width, Double{});
+    }
+  }
+  if constexpr (Mode == StoreMode::Streaming) StoreFence();
+}
+
+template <class From, class To>
+void CopyLuma(const SrcImage<From>& src, const DstImage<To>& dst, ImageSize size, bool stream) {
+  for (int y = 0; y < size.height; ++y) {
+    CopyRowStreaming(RowAt(src.plane(0), y), RowAt(dst.plane(0), y), size.width, stream);
+  }
+}
+
+}  // namespace detail
+
+// Image kernel. Where both images have a luma plane it is copied row by row, and only the chroma
+// goes through the blocks.
+template <class From, class To, StreamRule Rule = StreamRule::Never>
+void Relayout(const SrcImage<From>& src, const DstImage<To>& dst, ImageSize size) {
+  const Streaming streaming = Decide<Rule>(src, dst, size);
+  const auto run = [&](const auto& in, const auto& out) {
+    if (streaming.stores) {
+      detail::RelayoutRows<StoreMode::Streaming>(in, out, size);
+    } else {
+      detail::RelayoutRows<StoreMode::Cached>(in, out, size);
+    }
+  };
+  if constexpr (detail::HasLumaPlane<From> && detail::HasLumaPlane<To>) {
+    detail::CopyLuma(src, dst, size, streaming.luma);
+    run(detail::ChromaOf(src), detail::ChromaOf(dst));
+  } else {
+    run(src, dst);
+  }
+}
+
+// The kernel of one conversion.
+template <class From, class To, StreamRule Rule = StreamRule::Never>
+constexpr auto Kernel = Relayout<From, To, Rule>;
+
+using Planes422 = Planes3<Sampling422>;
+using Planes420 = Planes3<Sampling420>;
+using Planes411 = Planes3<Sampling411>;
+using Pairs420 = Planes2<Sampling420>;
+using Pairs411 = Planes2<Sampling411>;
+
+}  // namespace ovk::chromalayout
