@@ -29,9 +29,9 @@
 #ifndef OVKCC_H
 #define OVKCC_H
 
+#include "ovkcc/chromalayout.h"
 #include "ovkcc/hls.h"
 #include "ovkcc/hsv.h"
-#include "ovkcc/chromalayout.h"
 #include "ovkcc/lumachroma.h"
 #include "ovkcc/photo_ycc.h"
 #include "ovkcc/types.h"
