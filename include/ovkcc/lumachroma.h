@@ -18,6 +18,7 @@
 #ifndef OVKCC_LUMACHROMA_H
 #define OVKCC_LUMACHROMA_H
 
+#include "lumachroma_422.h"
 #include "lumachroma_decode.h"
 #include "lumachroma_encode.h"
 
