@@ -46,9 +46,26 @@ Status OVK_CALL ovkiBGRToYCbCr422_8u_AC4C2R(const uint8_t* src, int srcStep, uin
                                             int dstStep, ImageSize roiSize);
 Status OVK_CALL ovkiBGRToYCbCr422_8u_C3P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
                                            const int dstStep[3], ImageSize roiSize);
-Status OVK_CALL ovkiBGRToYCbCr422_8u_AC4P3R(const uint8_t* src, int srcStep,
-                                            uint8_t* const dst[3], const int dstStep[3],
-                                            ImageSize roiSize);
+Status OVK_CALL ovkiBGRToYCbCr422_8u_AC4P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
+                                            const int dstStep[3], ImageSize roiSize);
+
+/* RGB or BGR to packed CbYCr422 (Cb Y0 Cr Y1). Any size from 1 x 1; an odd last pixel writes its Cb
+ * and Y. The BGR functions take each pair's mean: BT.601, where the scalar columns round Cr two
+ * units of 2^-17 below Cb; or 709HDTV, for RGB already in 16..235, with every byte limited to
+ * 1..254. The RGB functions filter chroma across three pixels (1/4, 1/2, 1/4) centred on the even
+ * column, and the first pair of a row lacks its left quarter, so a saturated colour comes out
+ * nearer to 128 there; an odd last pixel is not filtered. The Gamma form first passes R, G and B
+ * through the BT.709 transfer curve. Returns StatusOk, StatusNullPointer or StatusBadSize. */
+Status OVK_CALL ovkiBGRToCbYCr422_8u_AC4C2R(const uint8_t* src, int srcStep, uint8_t* dst,
+                                            int dstStep, ImageSize roiSize);
+Status OVK_CALL ovkiBGRToCbYCr422_709HDTV_8u_AC4C2R(const uint8_t* src, int srcStep, uint8_t* dst,
+                                                    int dstStep, ImageSize roiSize);
+Status OVK_CALL ovkiBGRToCbYCr422_709HDTV_8u_C3C2R(const uint8_t* src, int srcStep, uint8_t* dst,
+                                                   int dstStep, ImageSize roiSize);
+Status OVK_CALL ovkiRGBToCbYCr422_8u_C3C2R(const uint8_t* src, int srcStep, uint8_t* dst,
+                                           int dstStep, ImageSize roiSize);
+Status OVK_CALL ovkiRGBToCbYCr422Gamma_8u_C3C2R(const uint8_t* src, int srcStep, uint8_t* dst,
+                                                int dstStep, ImageSize roiSize);
 
 #ifdef __cplusplus
 }

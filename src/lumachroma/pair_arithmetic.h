@@ -7,6 +7,8 @@
 
 namespace ovk::lumachroma {
 
+constexpr Weights Doubled(Weights w) { return {2 * w.r, 2 * w.g, 2 * w.b}; }
+
 // (W.r r + W.g g + W.b b + Bias) >> Shift, exactly as 32-bit scalar code has it.
 template <Weights W, int32_t Bias, int Shift = 16>
 I16x8 ExactDot(const Triple<I16x8>& rgb) {
@@ -87,7 +89,8 @@ template <Weights W, Products P>
 I16x8 ScaledDot(const Triple<I16x8>& scaled) {
   const auto term = [](I16x8 x, int32_t w) -> I16x8 {
     if constexpr (P == Products::Signed) return MulHigh(x, I16x8(static_cast<int16_t>(w)));
-    const I16x8 magnitude = As<I16x8>(MulHigh(As<U16x8>(x), U16x8(static_cast<uint16_t>(w < 0 ? -w : w))));
+    const I16x8 magnitude =
+        As<I16x8>(MulHigh(As<U16x8>(x), U16x8(static_cast<uint16_t>(w < 0 ? -w : w))));
     return w < 0 ? -magnitude : magnitude;
   };
   return term(scaled[0], W.r) + term(scaled[1], W.g) + term(scaled[2], W.b);

@@ -29,8 +29,8 @@ using ProductPairs =
     EncodePairsQ16<Bt601, LumaHalfQ16, LumaHalfQ16, PairChromaEighth, PairChromaEighth>;
 
 template <class From, class To, class LoneTo = To>
-constexpr auto ProductRow = EncodeRow422<From, To, ProductGroups, ThirtyTwosThenEight,
-                                         ProductPairs, ProductPairs, LoneTo>;
+constexpr auto ProductRow =
+    EncodeRow422<From, To, ProductGroups, ThirtyTwosThenEight, ProductPairs, ProductPairs, LoneTo>;
 
 constexpr Checks PairsOnly{.minSize = {2, 1}, .block = Sampling422};
 constexpr Checks FromTwoColumns{.minSize = {2, 1}};
@@ -44,8 +44,8 @@ Status OVK_CALL ovkiRGBToYCbCr422_8u_C3C2R(const uint8_t* src, int srcStep, uint
 
 Status OVK_CALL ovkiRGBToYCbCr422_8u_P3C2R(const uint8_t* const src[3], int srcStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize) {
-  return ConvertRows<PairSumRow<RgbPlanes, YCbCr422>, PlanesAfterSize>(
-      {src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertRows<PairSumRow<RgbPlanes, YCbCr422>, PlanesAfterSize>({src, srcStep},
+                                                                       {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiRGBToYCrCb422_8u_C3C2R(const uint8_t* src, int srcStep, uint8_t* dst,
@@ -55,26 +55,26 @@ Status OVK_CALL ovkiRGBToYCrCb422_8u_C3C2R(const uint8_t* src, int srcStep, uint
 
 Status OVK_CALL ovkiRGBToYCrCb422_8u_P3C2R(const uint8_t* const src[3], int srcStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize) {
-  return ConvertRows<PairSumRow<RgbPlanes, YCrCb422>, PlanesAfterSize>(
-      {src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertRows<PairSumRow<RgbPlanes, YCrCb422>, PlanesAfterSize>({src, srcStep},
+                                                                       {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiRGBToYCbCr422_8u_C3P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
                                            const int dstStep[3], ImageSize roiSize) {
   return ConvertRows<ProductRow<Rgb3, Planes422>, PairsOnly>({src, srcStep}, {dst, dstStep},
-                                                              roiSize);
+                                                             roiSize);
 }
 
 Status OVK_CALL ovkiBGRToYCbCr422_8u_C3C2R(const uint8_t* src, int srcStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize) {
   return ConvertRows<ProductRow<Bgr3, YCbCr422>, FromTwoColumns>({src, srcStep}, {dst, dstStep},
-                                                                  roiSize);
+                                                                 roiSize);
 }
 
 Status OVK_CALL ovkiBGRToYCbCr422_8u_AC4C2R(const uint8_t* src, int srcStep, uint8_t* dst,
                                             int dstStep, ImageSize roiSize) {
   return ConvertRows<ProductRow<Bgr4, YCbCr422>, FromTwoColumns>({src, srcStep}, {dst, dstStep},
-                                                                  roiSize);
+                                                                 roiSize);
 }
 
 Status OVK_CALL ovkiBGRToYCbCr422_8u_C3P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],

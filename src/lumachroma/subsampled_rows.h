@@ -77,8 +77,8 @@ template <auto Kernel, class From>
 void EachRowPair(const SrcImage<From>& src, const DstImage<Planes420>& dst, ImageSize size) {
   for (int y = 0; y < size.height; y += 2) {
     const DstRow<Planes420> upper = dst[y];
-    const DstRow<RowPair420> pair{{upper.planes[0], dst[y + 1].planes[0], upper.planes[1],
-                                   upper.planes[2]}};
+    const DstRow<RowPair420> pair{
+        {upper.planes[0], dst[y + 1].planes[0], upper.planes[1], upper.planes[2]}};
     Kernel(src[y], src[y + 1], pair, size.width);
   }
 }

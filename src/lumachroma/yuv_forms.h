@@ -18,8 +18,6 @@ constexpr Weights BlueLessLuma{-W.r, -W.g, OneQ16 - W.b};
 template <Weights W>
 constexpr Weights RedLessLuma{OneQ16 - W.r, -W.g, -W.b};
 
-constexpr Weights Doubled(Weights w) { return {2 * w.r, 2 * w.g, 2 * w.b}; }
-
 // floor(d w / 65536) for any weight below 65536.
 template <int32_t W>
 I16x8 Scale(I16x8 d) {
@@ -87,8 +85,8 @@ struct YuvScaled {
 struct YuvHalfStep {
   static Triple<I16x8> Pixel(const Triple<I16x8>& rgb) {
     const auto [r, g, b] = Map([](I16x8 v) { return v << 2; }, rgb);
-    const I16x8 twice = MulHigh(r, I16x8(9798)) + MulHigh(b, I16x8(3736)) +
-                        MulHigh(g, I16x8(19235)) + 1;
+    const I16x8 twice =
+        MulHigh(r, I16x8(9798)) + MulHigh(b, I16x8(3736)) + MulHigh(g, I16x8(19235)) + 1;
     return {twice >> 1, MulHigh((b >> 1) - twice, I16x8(16121)) + ChromaOffset,
             MulHigh((r >> 1) - twice, I16x8(28737)) + ChromaOffset};
   }

@@ -19,6 +19,11 @@ const AddExports ToPairs{
     {NAMED(ovkiBGRToYCbCr422_8u_AC4C2R), AC4(), C2(), 0x63C65180, FromTwoColumns},
     {NAMED(ovkiBGRToYCbCr422_8u_C3P3R), C3(), Planes422, 0x38BE40E0, FromTwoColumns},
     {NAMED(ovkiBGRToYCbCr422_8u_AC4P3R), AC4(), Planes422, 0x4AAEE720, FromTwoColumns},
+    {NAMED(ovkiBGRToCbYCr422_8u_AC4C2R), AC4(), C2(), 0x191C6A0},
+    {NAMED(ovkiBGRToCbYCr422_709HDTV_8u_AC4C2R), AC4(), C2(), 0x2BFCDDC0},
+    {NAMED(ovkiBGRToCbYCr422_709HDTV_8u_C3C2R), C3(), C2(), 0x11140220},
+    {NAMED(ovkiRGBToCbYCr422_8u_C3C2R), C3(), C2(), 0xA12A0CC0},
+    {NAMED(ovkiRGBToCbYCr422Gamma_8u_C3C2R), C3(), C2(), 0xBA1876C0},
 };
 // clang-format on
 
