@@ -67,6 +67,59 @@ Status OVK_CALL ovkiRGBToCbYCr422_8u_C3C2R(const uint8_t* src, int srcStep, uint
 Status OVK_CALL ovkiRGBToCbYCr422Gamma_8u_C3C2R(const uint8_t* src, int srcStep, uint8_t* dst,
                                                 int dstStep, ImageSize roiSize);
 
+/* Packed YCbCr422 or YCrCb422 to RGB or BGR, with alpha in every fourth byte of the C4 forms, or to
+ * three planes R, G, B sharing dstStep. Chroma is repeated, not interpolated. An odd last pixel
+ * takes its own first chroma byte and the other from the pair before; in a row of one pixel that
+ * one byte serves for both. The BGR C3 and C4 YCbCr422 functions need at least 2 x 1, the others
+ * 1 x 1. The functions differ a little in rounding, and so may the first 8 x (w / 8) columns from
+ * the rest (4 x (w / 4) for the planar ones): white comes out as 254 in the last columns of
+ * ovkiYCbCr422ToBGR_8u_C2C4R and the planar ones. The planes of a planar destination are tested
+ * after the size. Return StatusOk, StatusNullPointer or StatusBadSize. */
+Status OVK_CALL ovkiYCbCr422ToBGR_8u_C2C3R(const uint8_t* src, int srcStep, uint8_t* dst,
+                                           int dstStep, ImageSize roiSize);
+Status OVK_CALL ovkiYCbCr422ToRGB_8u_C2C3R(const uint8_t* src, int srcStep, uint8_t* dst,
+                                           int dstStep, ImageSize roiSize);
+Status OVK_CALL ovkiYCbCr422ToBGR_8u_C2C4R(const uint8_t* src, int srcStep, uint8_t* dst,
+                                           int dstStep, ImageSize roiSize, uint8_t alpha);
+Status OVK_CALL ovkiYCbCr422ToRGB_8u_C2C4R(const uint8_t* src, int srcStep, uint8_t* dst,
+                                           int dstStep, ImageSize roiSize, uint8_t alpha);
+Status OVK_CALL ovkiYCbCr422ToRGB_8u_C2P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
+                                           int dstStep, ImageSize roiSize);
+Status OVK_CALL ovkiYCrCb422ToBGR_8u_C2C3R(const uint8_t* src, int srcStep, uint8_t* dst,
+                                           int dstStep, ImageSize roiSize);
+Status OVK_CALL ovkiYCrCb422ToBGR_8u_C2C4R(const uint8_t* src, int srcStep, uint8_t* dst,
+                                           int dstStep, ImageSize roiSize, uint8_t alpha);
+Status OVK_CALL ovkiYCrCb422ToRGB_8u_C2C3R(const uint8_t* src, int srcStep, uint8_t* dst,
+                                           int dstStep, ImageSize roiSize);
+Status OVK_CALL ovkiYCrCb422ToRGB_8u_C2C4R(const uint8_t* src, int srcStep, uint8_t* dst,
+                                           int dstStep, ImageSize roiSize, uint8_t alpha);
+Status OVK_CALL ovkiYCrCb422ToRGB_8u_C2P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
+                                           int dstStep, ImageSize roiSize);
+
+/* Planar YCbCr 4:2:2 to RGB or BGR. At least 2 x 1. An odd last column is left unwritten, and the
+ * status is still StatusOk. The planes of the source are tested before the size. */
+Status OVK_CALL ovkiYCbCr422ToBGR_8u_P3C3R(const uint8_t* const src[3], const int srcStep[3],
+                                           uint8_t* dst, int dstStep, ImageSize roiSize);
+Status OVK_CALL ovkiYCbCr422ToRGB_8u_P3C3R(const uint8_t* const src[3], const int srcStep[3],
+                                           uint8_t* dst, int dstStep, ImageSize roiSize);
+
+/* The luma bytes of packed YCbCr422 as a gray image. Any size from 1 x 1. */
+Status OVK_CALL ovkiYCbCr422ToGray_8u_C2C1R(const uint8_t* src, int srcStep, uint8_t* dst,
+                                            int dstStep, ImageSize roiSize);
+
+/* Packed CbYCr422 to RGB or BGR, with alpha in every fourth byte of the C4 forms. Any size from
+ * 1 x 1; an odd last pixel takes its own Cb and the Cr of the pair before, or its Cb for both in a
+ * row of one pixel. BT.601, or 709HDTV, which gives R, G and B in 16..235 for Y in 16..235 and
+ * passes Y through unscaled. The first 8 x (w / 8) columns may differ from the rest by one. */
+Status OVK_CALL ovkiCbYCr422ToRGB_8u_C2C3R(const uint8_t* src, int srcStep, uint8_t* dst,
+                                           int dstStep, ImageSize roiSize);
+Status OVK_CALL ovkiCbYCr422ToBGR_8u_C2C4R(const uint8_t* src, int srcStep, uint8_t* dst,
+                                           int dstStep, ImageSize roiSize, uint8_t alpha);
+Status OVK_CALL ovkiCbYCr422ToBGR_709HDTV_8u_C2C3R(const uint8_t* src, int srcStep, uint8_t* dst,
+                                                   int dstStep, ImageSize roiSize);
+Status OVK_CALL ovkiCbYCr422ToBGR_709HDTV_8u_C2C4R(const uint8_t* src, int srcStep, uint8_t* dst,
+                                                   int dstStep, ImageSize roiSize, uint8_t alpha);
+
 #ifdef __cplusplus
 }
 #endif
