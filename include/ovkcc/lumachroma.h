@@ -21,5 +21,6 @@
 #include "lumachroma_422.h"
 #include "lumachroma_decode.h"
 #include "lumachroma_encode.h"
+#include "lumachroma_yuv.h"
 
 #endif
