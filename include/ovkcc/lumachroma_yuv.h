@@ -46,6 +46,81 @@ Status OVK_CALL ovkiYUVToRGB_8u_P3C3R(const uint8_t* const src[3], int srcStep, 
 Status OVK_CALL ovkiYUVToRGB_8u_P3R(const uint8_t* const src[3], int srcStep, uint8_t* const dst[3],
                                     int dstStep, ImageSize roiSize);
 
+/* RGB, or BGR with an ignored fourth byte, to planar YUV 4:2:0: U and V of ((w / 2) x (h / 2))
+ * samples, each from the mean of its 2 x 2 block, and each plane with its step. An odd width or
+ * height converts the whole blocks, leaves the last column or row of Y unwritten and returns
+ * StatusOddSize; a width or height of 1 converts nothing. The planes are tested after the size.
+ * The functions without R take whole images without gaps: rows of 3 x width bytes (C3) or width
+ * (planes), luma rows of width and chroma rows of width / 2. In BGRToYUV420, the blocks of the
+ * first 16 x (w / 16) columns give white a luma of 254. */
+Status OVK_CALL ovkiRGBToYUV420_8u_C3P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
+                                         const int dstStep[3], ImageSize roiSize);
+Status OVK_CALL ovkiRGBToYUV420_8u_C3P3(const uint8_t* src, uint8_t* const dst[3], int width,
+                                        int height);
+Status OVK_CALL ovkiRGBToYUV420_8u_P3R(const uint8_t* const src[3], int srcStep,
+                                       uint8_t* const dst[3], const int dstStep[3],
+                                       ImageSize roiSize);
+Status OVK_CALL ovkiRGBToYUV420_8u_P3(const uint8_t* const src[3], uint8_t* const dst[3], int width,
+                                      int height);
+Status OVK_CALL ovkiBGRToYUV420_8u_AC4P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
+                                          const int dstStep[3], ImageSize roiSize);
+
+/* RGB to YUV 4:2:2, packed (Y0 U Y1 V) or in planes whose U and V rows hold (w + 1) / 2 samples.
+ * Every width is converted: an odd last pixel gets a U of its own (packed: its Y and U only) and,
+ * planar, a V. Returns StatusOk, StatusNullPointer or StatusBadSize; planes are tested after the
+ * size. Where the source, all three planes and all steps of ovkiRGBToYUV422_8u_C3P3R are
+ * multiples of 16, its first 16 x (w / 16) columns round where otherwise they truncate, and the
+ * columns after them truncate where otherwise they round: callers get what they have always had.
+ * The functions without R take whole images without gaps (rows of 3 x width bytes or width, luma
+ * rows of width, chroma rows of (width + 1) / 2). One with an even width and at least 256 pixels
+ * is converted as one long row, so the columns that round are counted across row ends. */
+Status OVK_CALL ovkiRGBToYUV422_8u_C3C2R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
+                                         ImageSize roiSize);
+Status OVK_CALL ovkiRGBToYUV422_8u_C3P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
+                                         const int dstStep[3], ImageSize roiSize);
+Status OVK_CALL ovkiRGBToYUV422_8u_C3P3(const uint8_t* src, uint8_t* const dst[3], int width,
+                                        int height);
+Status OVK_CALL ovkiRGBToYUV422_8u_P3R(const uint8_t* const src[3], int srcStep,
+                                       uint8_t* const dst[3], const int dstStep[3],
+                                       ImageSize roiSize);
+Status OVK_CALL ovkiRGBToYUV422_8u_P3(const uint8_t* const src[3], uint8_t* const dst[3], int width,
+                                      int height);
+
+/* Planar YUV 4:2:0 to RGB or BGR: interleaved, in three planes sharing dstStep, or RGB with a
+ * fourth byte that is set to 0, not kept. Chroma is repeated, not interpolated. Whole blocks as
+ * for the way there, with StatusOddSize; ovkiYUV420ToBGR_8u_P3C3R needs at least 2 x 2. The
+ * functions without R take whole images without gaps. (0, 0, 0) gives a green of 124, or 125 in
+ * the AC4 function. */
+Status OVK_CALL ovkiYUV420ToRGB_8u_P3R(const uint8_t* const src[3], const int srcStep[3],
+                                       uint8_t* const dst[3], int dstStep, ImageSize roiSize);
+Status OVK_CALL ovkiYUV420ToRGB_8u_P3(const uint8_t* const src[3], uint8_t* const dst[3], int width,
+                                      int height);
+Status OVK_CALL ovkiYUV420ToRGB_8u_P3C3R(const uint8_t* const src[3], const int srcStep[3],
+                                         uint8_t* dst, int dstStep, ImageSize roiSize);
+Status OVK_CALL ovkiYUV420ToRGB_8u_P3C3(const uint8_t* const src[3], uint8_t* dst, int width,
+                                        int height);
+Status OVK_CALL ovkiYUV420ToRGB_8u_P3AC4R(const uint8_t* const src[3], const int srcStep[3],
+                                          uint8_t* dst, int dstStep, ImageSize roiSize);
+Status OVK_CALL ovkiYUV420ToBGR_8u_P3C3R(const uint8_t* const src[3], const int srcStep[3],
+                                         uint8_t* dst, int dstStep, ImageSize roiSize);
+
+/* YUV 4:2:2, packed (Y0 U Y1 V) or planar with (w + 1) / 2 chroma samples a row, to RGB: as
+ * above, and every width converted with StatusOk. An odd last pixel of a packed row takes its own
+ * U and the V of the pair before; in a row of one pixel its U serves for both. The whole-image
+ * forms treat an even width of at least 256 pixels as one long row, as on the way there. */
+Status OVK_CALL ovkiYUV422ToRGB_8u_C2C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
+                                         ImageSize roiSize);
+Status OVK_CALL ovkiYUV422ToRGB_8u_P3R(const uint8_t* const src[3], const int srcStep[3],
+                                       uint8_t* const dst[3], int dstStep, ImageSize roiSize);
+Status OVK_CALL ovkiYUV422ToRGB_8u_P3(const uint8_t* const src[3], uint8_t* const dst[3], int width,
+                                      int height);
+Status OVK_CALL ovkiYUV422ToRGB_8u_P3C3R(const uint8_t* const src[3], const int srcStep[3],
+                                         uint8_t* dst, int dstStep, ImageSize roiSize);
+Status OVK_CALL ovkiYUV422ToRGB_8u_P3C3(const uint8_t* const src[3], uint8_t* dst, int width,
+                                        int height);
+Status OVK_CALL ovkiYUV422ToRGB_8u_P3AC4R(const uint8_t* const src[3], const int srcStep[3],
+                                          uint8_t* dst, int dstStep, ImageSize roiSize);
+
 #ifdef __cplusplus
 }
 #endif

@@ -56,6 +56,16 @@ void DecodeRow422(SrcRow<From> src, DstRow<To> dst, int width) {
   if (width % 2 != 0) DecodeLastPixel(Lone{}, src, dst, width);
 }
 
+// Converts a contiguous image as one row of `pixels` pixels, in pieces that a row kernel can count.
+// All but the last piece are whole groups, so every pixel gets the form that one call would give.
+template <auto Kernel, class From, class To>
+void ConvertAsOneRow(SrcRow<From> src, DstRow<To> dst, int64_t pixels) {
+  constexpr int64_t Piece = int64_t{1} << 30;
+  for (int64_t done = 0; done < pixels; done += Piece) {
+    Kernel(src.From(done), dst.From(done), static_cast<int>(std::min(Piece, pixels - done)));
+  }
+}
+
 // 4:2:0 from two rows of RGB at a time, which share a row of chroma.
 template <class From, class Form>
 void MapRowPair(const Form& form, SrcRow<From> top, SrcRow<From> bottom, DstRow<RowPair420> dst,

@@ -1,0 +1,80 @@
+// Analogue YUV 4:2:2, packed and planar, to RGB.
+
+#include "frame/convert.h"
+#include "frame/exports.h"
+#include "lumachroma/subsampled_rows.h"
+#include "lumachroma/yuv_decode_forms.h"
+
+namespace ovk {
+namespace {
+
+using namespace lumachroma;
+
+using ScaledQ1 = YuvToRgbScaledQ1<YuvInverseF13A>;
+
+constexpr auto Yuv422ToRgbP3Row =
+    DecodeRow422<Planes422, RgbPlanes, ScaledQ1, GroupsOf<16>, YuvToRgbTruncated, YuvToRgbQ13>;
+constexpr auto Yuv422ToRgbP3C3Row =
+    DecodeRow422<Planes422, Rgb3, ScaledQ1, GroupsOf<16>, YuvToRgbTruncated>;
+constexpr auto Yuv422ToRgbP3AC4Row =
+    DecodeRow422<Planes422, Rgb4SetAlpha, YuvToRgbScaledQ4, GroupsOf<4>, YuvToRgbTruncated>;
+
+// A row of one pixel takes its U for both colour differences, and truncates.
+void Yuv422ToRgbC2C3Row(SrcRow<Yuv422> src, DstRow<Rgb3> dst, int width) {
+  if (width == 1) return DecodeLastPixel(YuvToRgbTruncated{}, src, dst, width);
+  DecodeRow422<Yuv422, Rgb3, ScaledQ1, GroupsOf<16>, YuvToRgbRounded>(src, dst, width);
+}
+
+// A whole image of even width and at least 256 pixels is one row: the groups run across row ends.
+template <auto Kernel>
+void WholeImage(const SourceOf<Kernel>& src, const DestinationOf<Kernel>& dst, ImageSize size) {
+  if (PixelCount(size) >= 256 && size.width % 2 == 0) {
+    ConvertAsOneRow<Kernel>(src[0], dst[0], PixelCount(size));
+  } else {
+    EachRow<Kernel>(src, dst, size);
+  }
+}
+
+std::array<int64_t, 3> StepsOf422(int width) {
+  const int64_t chroma = (int64_t{width} + 1) / 2;
+  return {width, chroma, chroma};
+}
+
+constexpr uint8_t ClearedAlpha = 0;
+
+}  // namespace
+
+Status OVK_CALL ovkiYUV422ToRGB_8u_C2C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
+                                         ImageSize roiSize) {
+  return ConvertRows<Yuv422ToRgbC2C3Row>({src, srcStep}, {dst, dstStep}, roiSize);
+}
+
+Status OVK_CALL ovkiYUV422ToRGB_8u_P3R(const uint8_t* const src[3], const int srcStep[3],
+                                       uint8_t* const dst[3], int dstStep, ImageSize roiSize) {
+  return ConvertRows<Yuv422ToRgbP3Row, PlanesAfterSize>({src, srcStep}, {dst, dstStep}, roiSize);
+}
+
+Status OVK_CALL ovkiYUV422ToRGB_8u_P3(const uint8_t* const src[3], uint8_t* const dst[3], int width,
+                                      int height) {
+  return ConvertImage<WholeImage<Yuv422ToRgbP3Row>, PlanesAfterSize>(
+      {src, StepsOf422(width)}, {dst, int64_t{width}}, {width, height});
+}
+
+Status OVK_CALL ovkiYUV422ToRGB_8u_P3C3R(const uint8_t* const src[3], const int srcStep[3],
+                                         uint8_t* dst, int dstStep, ImageSize roiSize) {
+  return ConvertRows<Yuv422ToRgbP3C3Row, PlanesAfterSize>({src, srcStep}, {dst, dstStep}, roiSize);
+}
+
+Status OVK_CALL ovkiYUV422ToRGB_8u_P3C3(const uint8_t* const src[3], uint8_t* dst, int width,
+                                        int height) {
+  return ConvertImage<WholeImage<Yuv422ToRgbP3C3Row>, PlanesAfterSize>(
+      {src, StepsOf422(width)}, {dst, 3 * int64_t{width}}, {width, height});
+}
+
+Status OVK_CALL ovkiYUV422ToRGB_8u_P3AC4R(const uint8_t* const src[3], const int srcStep[3],
+                                          uint8_t* dst, int dstStep, ImageSize roiSize) {
+  return ConvertRows<Yuv422ToRgbP3AC4Row, PlanesAfterSize>({src, srcStep},
+                                                           {dst, dstStep, ClearedAlpha}, roiSize);
+}
+
+}  // namespace ovk
