@@ -23,8 +23,6 @@ constexpr auto BgrToYuv420AC4P3Image = EachRowPair<BgrToYuv420AC4P3RowPair, Bgr4
 constexpr Checks WholeBlocks{.planes = When::AfterSize, .block = Sampling420};
 
 // The steps of a whole image without gaps: luma rows of `width` samples, chroma rows of half.
-std::array<int64_t, 3> StepsOf420(int width) { return {width, width / 2, width / 2}; }
-
 }  // namespace
 
 Status OVK_CALL ovkiRGBToYUV420_8u_C3P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
@@ -35,8 +33,8 @@ Status OVK_CALL ovkiRGBToYUV420_8u_C3P3R(const uint8_t* src, int srcStep, uint8_
 Status OVK_CALL ovkiRGBToYUV420_8u_C3P3(const uint8_t* src, uint8_t* const dst[3], int width,
                                         int height) {
   const ImageSize size{width, height};
-  return ConvertImage<RgbToYuv420C3P3Image, WholeBlocks>({src, 3 * int64_t{size.width}},
-                                                         {dst, StepsOf420(size.width)}, size);
+  return ConvertImage<RgbToYuv420C3P3Image, WholeBlocks>(
+      {src, 3 * int64_t{size.width}}, {dst, WholePlaneSteps<Sampling420>(size.width)}, size);
 }
 
 Status OVK_CALL ovkiRGBToYUV420_8u_P3R(const uint8_t* const src[3], int srcStep,
@@ -48,8 +46,8 @@ Status OVK_CALL ovkiRGBToYUV420_8u_P3R(const uint8_t* const src[3], int srcStep,
 Status OVK_CALL ovkiRGBToYUV420_8u_P3(const uint8_t* const src[3], uint8_t* const dst[3], int width,
                                       int height) {
   const ImageSize size{width, height};
-  return ConvertImage<RgbToYuv420P3Image, WholeBlocks>({src, int64_t{size.width}},
-                                                       {dst, StepsOf420(size.width)}, size);
+  return ConvertImage<RgbToYuv420P3Image, WholeBlocks>(
+      {src, int64_t{size.width}}, {dst, WholePlaneSteps<Sampling420>(size.width)}, size);
 }
 
 Status OVK_CALL ovkiBGRToYUV420_8u_AC4P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],

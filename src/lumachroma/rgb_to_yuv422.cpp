@@ -27,7 +27,7 @@ constexpr auto RgbToYuv422C3P3RowAligned =
 constexpr auto RgbToYuv422P3Row = EncodeRow422<RgbPlanes, Planes422, YuvPairsTenBit, GroupsOf<16>,
                                                YuvPairsTruncated, LoneTruncated>;
 
-template <auto Kernel, auto AlignedKernel = Kernel, class From>
+template <auto Kernel, auto AlignedKernel, class From>
 void RowByRow(const SrcImage<From>& src, const DstImage<Planes422>& dst, ImageSize size) {
   if (src.IsAligned() && dst.IsAligned()) {
     EachRow<AlignedKernel>(src, dst, size);
@@ -36,25 +36,9 @@ void RowByRow(const SrcImage<From>& src, const DstImage<Planes422>& dst, ImageSi
   }
 }
 
-// A whole image of even width and at least 256 pixels is one row: the groups run across row ends.
-template <auto Kernel, auto AlignedKernel, class From>
-void WholeImage(const SrcImage<From>& src, const DstImage<Planes422>& dst, ImageSize size) {
-  if (PixelCount(size) >= 256 && size.width % 2 == 0) {
-    ConvertAsOneRow<Kernel>(src[0], dst[0], PixelCount(size));
-  } else {
-    RowByRow<Kernel, AlignedKernel>(src, dst, size);
-  }
-}
-
 constexpr auto RgbToYuv422C3P3Image = RowByRow<RgbToYuv422C3P3Row, RgbToYuv422C3P3RowAligned, Rgb3>;
-constexpr auto RgbToYuv422C3P3Whole =
-    WholeImage<RgbToYuv422C3P3Row, RgbToYuv422C3P3RowAligned, Rgb3>;
-constexpr auto RgbToYuv422P3Whole = WholeImage<RgbToYuv422P3Row, RgbToYuv422P3Row, RgbPlanes>;
-
-std::array<int64_t, 3> StepsOf422(int width) {
-  const int64_t chroma = (int64_t{width} + 1) / 2;
-  return {width, chroma, chroma};
-}
+constexpr auto RgbToYuv422C3P3Whole = WholeImage422<RgbToYuv422C3P3Row, RgbToYuv422C3P3Image>;
+constexpr auto RgbToYuv422P3Whole = WholeImage422<RgbToYuv422P3Row, EachRow<RgbToYuv422P3Row>>;
 
 }  // namespace
 
@@ -72,7 +56,7 @@ Status OVK_CALL ovkiRGBToYUV422_8u_C3P3R(const uint8_t* src, int srcStep, uint8_
 Status OVK_CALL ovkiRGBToYUV422_8u_C3P3(const uint8_t* src, uint8_t* const dst[3], int width,
                                         int height) {
   return ConvertImage<RgbToYuv422C3P3Whole, PlanesAfterSize>(
-      {src, 3 * int64_t{width}}, {dst, StepsOf422(width)}, {width, height});
+      {src, 3 * int64_t{width}}, {dst, WholePlaneSteps<Sampling422>(width)}, {width, height});
 }
 
 Status OVK_CALL ovkiRGBToYUV422_8u_P3R(const uint8_t* const src[3], int srcStep,
@@ -84,7 +68,7 @@ Status OVK_CALL ovkiRGBToYUV422_8u_P3R(const uint8_t* const src[3], int srcStep,
 Status OVK_CALL ovkiRGBToYUV422_8u_P3(const uint8_t* const src[3], uint8_t* const dst[3], int width,
                                       int height) {
   return ConvertImage<RgbToYuv422P3Whole, PlanesAfterSize>(
-      {src, int64_t{width}}, {dst, StepsOf422(width)}, {width, height});
+      {src, int64_t{width}}, {dst, WholePlaneSteps<Sampling422>(width)}, {width, height});
 }
 
 }  // namespace ovk

@@ -4,6 +4,7 @@
 // after them, and the odd last pixel of a row of odd width, which has half a pair of chroma.
 #pragma once
 
+#include "frame/convert.h"
 #include "frame/walk.h"
 #include "lumachroma/subsampled_layouts.h"
 
@@ -60,10 +61,36 @@ void DecodeRow422(SrcRow<From> src, DstRow<To> dst, int width) {
 // All but the last piece are whole groups, so every pixel gets the form that one call would give.
 template <auto Kernel, class From, class To>
 void ConvertAsOneRow(SrcRow<From> src, DstRow<To> dst, int64_t pixels) {
-  constexpr int64_t Piece = int64_t{1} << 30;
-  for (int64_t done = 0; done < pixels; done += Piece) {
-    Kernel(src.From(done), dst.From(done), static_cast<int>(std::min(Piece, pixels - done)));
+  // The pixels of an image in memory can be counted in a ptrdiff_t.
+  constexpr ptrdiff_t Piece = ptrdiff_t{1} << 30;
+  const auto count = static_cast<ptrdiff_t>(pixels);
+  for (ptrdiff_t done = 0; done < count; done += Piece) {
+    Kernel(src.From(done), dst.From(done), static_cast<int>(std::min(Piece, count - done)));
   }
+}
+
+// Whether a whole image without gaps goes as one row of width x height pixels, so that the groups
+// run across row ends: when its width is even and it has at least 256 pixels.
+constexpr bool ConvertsAsOneRow(ImageSize size) {
+  return size.width % 2 == 0 && PixelCount(size) >= 256;
+}
+
+// The image kernel of a whole 4:2:2 image: one row, or ByRows.
+template <auto OneRow, auto ByRows>
+void WholeImage422(const SourceOf<ByRows>& src, const DestinationOf<ByRows>& dst, ImageSize size) {
+  if (ConvertsAsOneRow(size)) {
+    ConvertAsOneRow<OneRow>(src[0], dst[0], PixelCount(size));
+  } else {
+    ByRows(src, dst, size);
+  }
+}
+
+// The steps of the luma and chroma planes of a whole image without gaps: 4:2:2 chroma rows hold
+// the odd last pixel's sample, 4:2:0 chroma rows only whole blocks.
+template <ImageSize S>
+std::array<int64_t, 3> WholePlaneSteps(int width) {
+  const int64_t chroma = S.height == 1 ? (int64_t{width} + 1) / 2 : width / 2;
+  return {width, chroma, chroma};
 }
 
 // 4:2:0 from two rows of RGB at a time, which share a row of chroma.

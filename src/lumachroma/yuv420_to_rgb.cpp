@@ -27,8 +27,6 @@ constexpr Checks WholeBlocksFrom2x2{
 // The fourth byte of a destination pixel is set to 0, not kept.
 constexpr uint8_t ClearedAlpha = 0;
 
-std::array<int64_t, 3> StepsOf420(int width) { return {width, width / 2, width / 2}; }
-
 }  // namespace
 
 Status OVK_CALL ovkiYUV420ToRGB_8u_P3R(const uint8_t* const src[3], const int srcStep[3],
@@ -38,7 +36,7 @@ Status OVK_CALL ovkiYUV420ToRGB_8u_P3R(const uint8_t* const src[3], const int sr
 
 Status OVK_CALL ovkiYUV420ToRGB_8u_P3(const uint8_t* const src[3], uint8_t* const dst[3], int width,
                                       int height) {
-  return ConvertImage<Yuv420ToRgbP3Image, WholeBlocks>({src, StepsOf420(width)},
+  return ConvertImage<Yuv420ToRgbP3Image, WholeBlocks>({src, WholePlaneSteps<Sampling420>(width)},
                                                        {dst, int64_t{width}}, {width, height});
 }
 
@@ -50,7 +48,7 @@ Status OVK_CALL ovkiYUV420ToRGB_8u_P3C3R(const uint8_t* const src[3], const int 
 Status OVK_CALL ovkiYUV420ToRGB_8u_P3C3(const uint8_t* const src[3], uint8_t* dst, int width,
                                         int height) {
   return ConvertImage<Yuv420ToRgbP3C3Image, WholeBlocks>(
-      {src, StepsOf420(width)}, {dst, 3 * int64_t{width}}, {width, height});
+      {src, WholePlaneSteps<Sampling420>(width)}, {dst, 3 * int64_t{width}}, {width, height});
 }
 
 Status OVK_CALL ovkiYUV420ToRGB_8u_P3AC4R(const uint8_t* const src[3], const int srcStep[3],

@@ -25,20 +25,9 @@ void Yuv422ToRgbC2C3Row(SrcRow<Yuv422> src, DstRow<Rgb3> dst, int width) {
   DecodeRow422<Yuv422, Rgb3, ScaledQ1, GroupsOf<16>, YuvToRgbRounded>(src, dst, width);
 }
 
-// A whole image of even width and at least 256 pixels is one row: the groups run across row ends.
-template <auto Kernel>
-void WholeImage(const SourceOf<Kernel>& src, const DestinationOf<Kernel>& dst, ImageSize size) {
-  if (PixelCount(size) >= 256 && size.width % 2 == 0) {
-    ConvertAsOneRow<Kernel>(src[0], dst[0], PixelCount(size));
-  } else {
-    EachRow<Kernel>(src, dst, size);
-  }
-}
-
-std::array<int64_t, 3> StepsOf422(int width) {
-  const int64_t chroma = (int64_t{width} + 1) / 2;
-  return {width, chroma, chroma};
-}
+constexpr auto Yuv422ToRgbP3Whole = WholeImage422<Yuv422ToRgbP3Row, EachRow<Yuv422ToRgbP3Row>>;
+constexpr auto Yuv422ToRgbP3C3Whole =
+    WholeImage422<Yuv422ToRgbP3C3Row, EachRow<Yuv422ToRgbP3C3Row>>;
 
 constexpr uint8_t ClearedAlpha = 0;
 
@@ -56,8 +45,8 @@ Status OVK_CALL ovkiYUV422ToRGB_8u_P3R(const uint8_t* const src[3], const int sr
 
 Status OVK_CALL ovkiYUV422ToRGB_8u_P3(const uint8_t* const src[3], uint8_t* const dst[3], int width,
                                       int height) {
-  return ConvertImage<WholeImage<Yuv422ToRgbP3Row>, PlanesAfterSize>(
-      {src, StepsOf422(width)}, {dst, int64_t{width}}, {width, height});
+  return ConvertImage<Yuv422ToRgbP3Whole, PlanesAfterSize>(
+      {src, WholePlaneSteps<Sampling422>(width)}, {dst, int64_t{width}}, {width, height});
 }
 
 Status OVK_CALL ovkiYUV422ToRGB_8u_P3C3R(const uint8_t* const src[3], const int srcStep[3],
@@ -67,8 +56,8 @@ Status OVK_CALL ovkiYUV422ToRGB_8u_P3C3R(const uint8_t* const src[3], const int 
 
 Status OVK_CALL ovkiYUV422ToRGB_8u_P3C3(const uint8_t* const src[3], uint8_t* dst, int width,
                                         int height) {
-  return ConvertImage<WholeImage<Yuv422ToRgbP3C3Row>, PlanesAfterSize>(
-      {src, StepsOf422(width)}, {dst, 3 * int64_t{width}}, {width, height});
+  return ConvertImage<Yuv422ToRgbP3C3Whole, PlanesAfterSize>(
+      {src, WholePlaneSteps<Sampling422>(width)}, {dst, 3 * int64_t{width}}, {width, height});
 }
 
 Status OVK_CALL ovkiYUV422ToRGB_8u_P3AC4R(const uint8_t* const src[3], const int srcStep[3],
