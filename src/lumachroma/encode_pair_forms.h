@@ -35,7 +35,7 @@ struct EncodePairsTruncatedLuma {
 
 // Luma from Q15 products floored to 1/128, chroma from pair sums times 2^Scale with products
 // floored by themselves; both with the biases given, in their own units.
-template <Weights Luma, int LumaBias, ForwardMatrix M, Products P, int Scale, int ChromaBias,
+template <Weights Luma, int LumaBias, ForwardMatrix M, NegativeWeights P, int Scale, int ChromaBias,
           int Shift>
 struct EncodePairsScaled {
   Triple<U8x16> operator()(const Triple<U8x16>& rgb) const {

@@ -17,12 +17,12 @@ I16x8 ExactDot(const Triple<I16x8>& rgb) {
 }
 
 // The sum of each pair of neighbouring lanes.
-inline I16x8 PairSums(U8x16 v) { return MulAddPairs(v, I8x16(1)); }
-inline I16x8 PairSums(const Pair<I16x8>& halves) {
+inline I16x8 SumsOfPairs(U8x16 v) { return MulAddPairs(v, I8x16(1)); }
+inline I16x8 SumsOfPairs(const Pair<I16x8>& halves) {
   return PackSaturated<int16_t>(Map([](I16x8 v) { return MulAddPairs(v, I16x8(1)); }, halves));
 }
-inline Triple<I16x8> PairSums(const Triple<U8x16>& pixels) {
-  return Map([](U8x16 v) { return PairSums(v); }, pixels);
+inline Triple<I16x8> SumsOfPairs(const Triple<U8x16>& pixels) {
+  return Map([](U8x16 v) { return SumsOfPairs(v); }, pixels);
 }
 
 // The samples of 16 pixels as two halves of 16-bit lanes, the first 8 pixels first.
@@ -62,7 +62,7 @@ U8x16 ExactLuma(const Triple<U8x16>& pixels) {
 // Exact chroma of each pair from its sums: (W . sums + Bias) >> 17.
 template <Weights W, int32_t Bias>
 U8x16 ExactPairChroma(const Triple<U8x16>& pixels) {
-  return Narrow(ExactDot<W, Bias, 17>(PairSums(pixels)));
+  return Narrow(ExactDot<W, Bias, 17>(SumsOfPairs(pixels)));
 }
 
 // Luma from products of the samples' 256-fold, each floored to 1/256:
@@ -79,16 +79,16 @@ U8x16 LumaQ8(const Triple<U8x16>& pixels) {
 }
 
 // How a sum of floored products treats negative weights.
-enum class Products {
+enum class NegativeWeights {
   Signed,      // each product with its weight, floored toward minus infinity
   Magnitudes,  // the products of positive weights, less those of the magnitudes of negative ones
 };
 
 // Sum of floor(x w / 65536) over the three channels, on lanes that have been scaled already.
-template <Weights W, Products P>
+template <Weights W, NegativeWeights P>
 I16x8 ScaledDot(const Triple<I16x8>& scaled) {
   const auto term = [](I16x8 x, int32_t w) -> I16x8 {
-    if constexpr (P == Products::Signed) return MulHigh(x, I16x8(static_cast<int16_t>(w)));
+    if constexpr (P == NegativeWeights::Signed) return MulHigh(x, I16x8(static_cast<int16_t>(w)));
     const I16x8 magnitude =
         As<I16x8>(MulHigh(As<U16x8>(x), U16x8(static_cast<uint16_t>(w < 0 ? -w : w))));
     return w < 0 ? -magnitude : magnitude;
@@ -97,9 +97,9 @@ I16x8 ScaledDot(const Triple<I16x8>& scaled) {
 }
 
 // Chroma from each pair's sums times 2^Scale: (ScaledDot + Bias) >> Shift.
-template <Weights W, Products P, int Scale, int Bias, int Shift>
+template <Weights W, NegativeWeights P, int Scale, int Bias, int Shift>
 U8x16 ScaledPairChroma(const Triple<U8x16>& pixels) {
-  const Triple<I16x8> sums = Map([](I16x8 v) { return v << Scale; }, PairSums(pixels));
+  const Triple<I16x8> sums = Map([](I16x8 v) { return v << Scale; }, SumsOfPairs(pixels));
   return Narrow((ScaledDot<W, P>(sums) + Bias) >> Shift);
 }
 

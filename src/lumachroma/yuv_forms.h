@@ -66,7 +66,7 @@ struct YuvScaled {
   template <Weights W>
   static I16x8 Chroma(const Triple<I16x8>& samples) {
     const Triple<I16x8> scaled = Map([](I16x8 v) { return v << 7; }, samples);
-    return (ScaledDot<W, Products::Signed>(scaled) >> 6) + ChromaOffset;
+    return (ScaledDot<W, NegativeWeights::Signed>(scaled) >> 6) + ChromaOffset;
   }
 
   static Triple<I16x8> Pixel(const Triple<I16x8>& rgb) {
