@@ -91,7 +91,7 @@ void FilteredRow(SrcRow<From> src, DstRow<CbYCr422> dst, int width) {
   if (width % 2 != 0) MapColumns(Unfiltered{}, src, dst, {width & ~1, width});
 }
 
-using GammaRgb3 = LookedUp<Rgb3, GammaFwdTable8>;
+using GammaRgb3 = LookedUpRgb3<GammaFwdTable8>;
 
 }  // namespace
 

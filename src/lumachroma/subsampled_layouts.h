@@ -89,14 +89,20 @@ struct LumaPlane : C1<uint8_t> {
   }
 };
 
-// A source whose samples pass through a table first, one by one.
-template <class Layout, const std::array<uint8_t, 256>& Table>
-struct LookedUp : Layout {
-  static auto Load(const uint8_t* samples) {
-    constexpr int Bytes = Layout::Planes[0].bytes * 16;
-    alignas(16) uint8_t mapped[Bytes];
-    for (int i = 0; i < Bytes; ++i) mapped[i] = Table[samples[i]];
-    return Layout::Load(mapped);
+// Interleaved R, G, B whose samples pass through a table first, one by one. The bytes are gathered
+// four to a word, so that no vector is loaded from memory that was just stored byte by byte.
+template <const std::array<uint8_t, 256>& Table>
+struct LookedUpRgb3 : Rgb3 {
+  static Triple<U8x16> Load(const uint8_t* samples) {
+    const auto word = [&](int at) {
+      return static_cast<uint32_t>(Table[samples[at]] | Table[samples[at + 1]] << 8 |
+                                   Table[samples[at + 2]] << 16 | Table[samples[at + 3]] << 24);
+    };
+    const auto vectors = Generate<3>([&](auto v) {
+      const int at = 16 * v;
+      return As<U8x16>(U32x4::Of(word(at), word(at + 4), word(at + 8), word(at + 12)));
+    });
+    return Deinterleave(vectors);
   }
 };
 
