@@ -71,10 +71,12 @@ Status OVK_CALL ovkiRGBToCbYCr422Gamma_8u_C3C2R(const uint8_t* src, int srcStep,
  * three planes R, G, B sharing dstStep. Chroma is repeated, not interpolated. An odd last pixel
  * takes its own first chroma byte and the other from the pair before; in a row of one pixel that
  * one byte serves for both. The BGR C3 and C4 YCbCr422 functions need at least 2 x 1, the others
- * 1 x 1. The functions differ a little in rounding, and so may the first 8 x (w / 8) columns from
- * the rest (4 x (w / 4) for the planar ones): white comes out as 254 in the last columns of
- * ovkiYCbCr422ToBGR_8u_C2C4R and the planar ones. The planes of a planar destination are tested
- * after the size. Return StatusOk, StatusNullPointer or StatusBadSize. */
+ * 1 x 1. Rounding differs between the functions and, within a row, between the first 8 x (w / 8)
+ * columns (4 x (w / 4) in C2P3R) and the rest. Nominal white (235, 128, 128) gives 255, except:
+ * 254 throughout in ovkiYCbCr422ToBGR_8u_C2C4R and the C2P3R functions, 254 after the first
+ * columns of the P3C3R functions, and (254, 255, 254) in the first columns of
+ * ovkiYCbCr422ToRGB_8u_C2C4R and of every YCrCb422 function. The planes of a planar destination
+ * are tested after the size. Return StatusOk, StatusNullPointer or StatusBadSize. */
 Status OVK_CALL ovkiYCbCr422ToBGR_8u_C2C3R(const uint8_t* src, int srcStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize);
 Status OVK_CALL ovkiYCbCr422ToRGB_8u_C2C3R(const uint8_t* src, int srcStep, uint8_t* dst,

@@ -89,8 +89,9 @@ Status OVK_CALL ovkiRGBToYUV422_8u_P3(const uint8_t* const src[3], uint8_t* cons
 /* Planar YUV 4:2:0 to RGB or BGR: interleaved, in three planes sharing dstStep, or RGB with a
  * fourth byte that is set to 0, not kept. Chroma is repeated, not interpolated. Whole blocks as
  * for the way there, with StatusOddSize; ovkiYUV420ToBGR_8u_P3C3R needs at least 2 x 2. The
- * functions without R take whole images without gaps. (0, 0, 0) gives a green of 124, or 125 in
- * the AC4 function. */
+ * functions without R take whole images without gaps. (0, 0, 0) gives a green of 124 where the
+ * forms truncate and 125 where they round: in the AC4 functions, and in the pairs after the first
+ * 16 x (w / 16) columns of ovkiYUV422ToRGB_8u_C2C3R. */
 Status OVK_CALL ovkiYUV420ToRGB_8u_P3R(const uint8_t* const src[3], const int srcStep[3],
                                        uint8_t* const dst[3], int dstStep, ImageSize roiSize);
 Status OVK_CALL ovkiYUV420ToRGB_8u_P3(const uint8_t* const src[3], uint8_t* const dst[3], int width,
@@ -105,8 +106,8 @@ Status OVK_CALL ovkiYUV420ToBGR_8u_P3C3R(const uint8_t* const src[3], const int 
                                          uint8_t* dst, int dstStep, ImageSize roiSize);
 
 /* YUV 4:2:2, packed (Y0 U Y1 V) or planar with (w + 1) / 2 chroma samples a row, to RGB: as
- * above, and every width converted with StatusOk. An odd last pixel of a packed row takes its own
- * U and the V of the pair before; in a row of one pixel its U serves for both. The whole-image
+ * above, but every width is converted, with StatusOk. An odd last pixel of a packed row takes its
+ * own U and the V of the pair before; in a row of one pixel its U serves for both. The whole-image
  * forms treat an even width of at least 256 pixels as one long row, as on the way there. */
 Status OVK_CALL ovkiYUV422ToRGB_8u_C2C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
                                          ImageSize roiSize);
