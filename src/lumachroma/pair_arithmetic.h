@@ -71,8 +71,8 @@ template <Weights W, int Bias, int Shift>
 U8x16 LumaQ8(const Triple<U8x16>& pixels) {
   const auto half = [](int part, const Triple<U8x16>& rgb) {
     const auto scaled = Map([&](U8x16 v) { return WidenScaled(v)[part]; }, rgb);
-    const U16x8 sum = MulHigh(scaled[0], U16x8(W.r)) + MulHigh(scaled[1], U16x8(W.g)) +
-                      MulHigh(scaled[2], U16x8(W.b));
+    const U16x8 sum = MulHigh(scaled[0], U16x8{W.r}) + MulHigh(scaled[1], U16x8{W.g}) +
+                      MulHigh(scaled[2], U16x8{W.b});
     return As<I16x8>((sum + Bias) >> Shift);
   };
   return PackSaturated<uint8_t>(Pair<I16x8>{half(0, pixels), half(1, pixels)});

@@ -21,8 +21,8 @@ constexpr Weights RedLessLuma{OneQ16 - W.r, -W.g, -W.b};
 // floor(d w / 65536) for any weight below 65536.
 template <int32_t W>
 I16x8 Scale(I16x8 d) {
-  if constexpr (W < 32768) return MulHigh(d, I16x8(W));
-  return MulHigh(d, I16x8(static_cast<int16_t>(W - OneQ16))) + d;
+  if constexpr (W < 32768) return MulHigh(d, I16x8{W});
+  return MulHigh(d, I16x8{static_cast<int16_t>(W - OneQ16)}) + d;
 }
 
 // Colour differences rounded to whole units with DiffBias, then scaled in Q(16 + Extra), where
