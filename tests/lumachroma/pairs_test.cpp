@@ -104,6 +104,19 @@ TEST(Pairs, TheColumnDecidesTheRoundingOfWhite) {
             Repeat({255}, 24) + Repeat({254}, 6) + Repeat({Unwritten}, 3));
 }
 
+TEST(Pairs, TheFourthByteOfASourceTakesNoPart) {
+  const auto image = [](uint8_t alpha) {
+    std::vector<uint8_t> samples(4 * 19 * 2);
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = i % 4 == 3 ? alpha : i * 37 % 256;
+    return Planes<>{samples};
+  };
+  for (const char* label : {"ovkiBGRToYCbCr422_8u_AC4C2R", "ovkiBGRToYCbCr422_8u_AC4P3R",
+                            "ovkiBGRToCbYCr422_8u_AC4C2R", "ovkiBGRToCbYCr422_709HDTV_8u_AC4C2R",
+                            "ovkiRGBToYUV_8u_AC4R", "ovkiBGRToYUV420_8u_AC4P3R"}) {
+    EXPECT_EQ(Apply(label, {19, 2}, image(0)), Apply(label, {19, 2}, image(255))) << label;
+  }
+}
+
 TEST(Pairs, GrayIsTheLumaBytes) {
   EXPECT_EQ(Apply("ovkiYCbCr422ToGray_8u_C2C1R", {3, 1}, {{10, 1, 20, 2, 30, 3}}),
             (Planes<>{{10, 20, 30}}));
