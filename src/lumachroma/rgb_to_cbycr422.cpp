@@ -46,26 +46,28 @@ struct Filtered {
   // The quarters of the last odd pixel so far, in the last lane, for Cb and for Cr.
   using Carry = Pair<I32x4>;
 
-  // For 8 pixels: each pair's half and right quarter, and its right quarter alone.
-  template <Weights Half, Weights Quarter>
-  static Pair<I32x4> Terms(const Triple<I16x8>& rgb) {
-    const auto sum = [&](Weights a, Weights b) {
-      return MulAddPairs(rgb[0], ZipLow(I16x8(static_cast<int16_t>(a.r)),
-                                        I16x8(static_cast<int16_t>(b.r)))) +
-             MulAddPairs(rgb[1], ZipLow(I16x8(static_cast<int16_t>(a.g)),
-                                        I16x8(static_cast<int16_t>(b.g)))) +
-             MulAddPairs(rgb[2], ZipLow(I16x8(static_cast<int16_t>(a.b)),
-                                        I16x8(static_cast<int16_t>(b.b))));
-    };
-    return {sum(Half, Quarter), sum({0, 0, 0}, Quarter)};
+  // Lanes alternate between the weight of a pair's even pixel and that of its odd one.
+  static I16x8 Alternating(int32_t even, int32_t odd) {
+    return ZipLow(I16x8{static_cast<int16_t>(even)}, I16x8{static_cast<int16_t>(odd)});
+  }
+
+  // For 8 pixels: each pair's dot product, with the weights of its even and of its odd pixel.
+  template <Weights Even, Weights Odd>
+  static I32x4 PairDot(const Triple<I16x8>& rgb) {
+    return MulAddPairs(rgb[0], Alternating(Even.r, Odd.r)) +
+           MulAddPairs(rgb[1], Alternating(Even.g, Odd.g)) +
+           MulAddPairs(rgb[2], Alternating(Even.b, Odd.b));
   }
 
   template <Weights Half, Weights Quarter>
   static U8x16 Chroma(const Pair<Triple<I16x8>>& halves, I32x4& carry) {
-    const auto [lowBoth, lowQuarter] = Terms<Half, Quarter>(halves[0]);
-    const auto [highBoth, highQuarter] = Terms<Half, Quarter>(halves[1]);
-    const I32x4 low = (lowBoth + Slide<3>(carry, lowQuarter) + Bias) >> 15;
-    const I32x4 high = (highBoth + Slide<3>(lowQuarter, highQuarter) + Bias) >> 15;
+    constexpr Weights None{0, 0, 0};
+    const I32x4 lowQuarter = PairDot<None, Quarter>(halves[0]);
+    const I32x4 highQuarter = PairDot<None, Quarter>(halves[1]);
+    const I32x4 low =
+        (PairDot<Half, Quarter>(halves[0]) + Slide<3>(carry, lowQuarter) + Bias) >> 15;
+    const I32x4 high =
+        (PairDot<Half, Quarter>(halves[1]) + Slide<3>(lowQuarter, highQuarter) + Bias) >> 15;
     carry = highQuarter;
     return Narrow(PackSaturated<int16_t>(Pair<I32x4>{low, high}));
   }

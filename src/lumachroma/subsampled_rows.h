@@ -13,8 +13,9 @@ namespace ovk::lumachroma {
 // Groups of 16 up to a multiple of 32, then one group of 8 if the width has bit 3 set.
 constexpr int ThirtyTwosThenEight(int width) { return (width & ~31) + (width & 8); }
 
-// The odd last pixel takes the next-to-last pixel's place when the last is the lone pixel of a
-// stack block: every other pixel of that block repeats it, so a pair form sees the pair (p, p).
+// The odd last pixel of a row goes through a stack block by itself. The block's other pixels repeat
+// it, so that a pair form gives it the chroma of the pair (p, p), which is its own. LoneTo, where
+// it differs, is what the pixel writes: its luma alone, where chroma planes hold whole pairs only.
 template <class From, class To, class Body, Split BodyWidth, class Pairs, class Lone = Pairs,
           class LoneTo = To>
 void EncodeRow422(SrcRow<From> src, DstRow<To> dst, int width) {
