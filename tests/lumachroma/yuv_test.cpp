@@ -56,7 +56,7 @@ TEST(Yuv, Subsampling420ConvertsWholeBlocksOnly) {
 // With 256 pixels or more and an even width, a whole image is one row, so its groups cross rows.
 TEST(Yuv, AWholeImageCanBeOneRow) {
   const auto greens = [](ImageSize size) {
-    const int64_t pixels = PixelCount(size), chroma = pixels / 2;
+    const auto pixels = static_cast<size_t>(PixelCount(size)), chroma = pixels / 2;
     const Planes<> src{std::vector<uint8_t>(pixels, 128), std::vector<uint8_t>(chroma, 255),
                        std::vector<uint8_t>(chroma, 255)};
     return Apply("ovkiYUV422ToRGB_8u_P3", size, src)[1];
