@@ -33,7 +33,6 @@ constexpr auto ProductRow =
     EncodeRow422<From, To, ProductGroups, ThirtyTwosThenEight, ProductPairs, ProductPairs, LoneTo>;
 
 constexpr Checks PairsOnly{.minSize = {2, 1}, .block = Sampling422};
-constexpr Checks FromTwoColumns{.minSize = {2, 1}};
 
 }  // namespace
 

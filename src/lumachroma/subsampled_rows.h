@@ -10,6 +10,13 @@
 
 namespace ovk::lumachroma {
 
+// Argument checks that several of these conversions share.
+constexpr Checks FromTwoColumns{.minSize = {2, 1}};
+constexpr Checks WholeBlocksOf420{.planes = When::AfterSize, .block = Sampling420};
+
+// The fourth byte of RGB destinations whose alpha is set rather than kept.
+constexpr uint8_t ClearedAlpha = 0;
+
 // Groups of 16 up to a multiple of 32, then one group of 8 if the width has bit 3 set.
 constexpr int ThirtyTwosThenEight(int width) { return (width & ~31) + (width & 8); }
 

@@ -34,7 +34,6 @@ struct LumaOnly {
 
 constexpr auto YCbCr422ToGrayRow = MapRow<YCbCr422, C1<uint8_t>, LumaOnly>;
 
-constexpr Checks FromTwoColumns{.minSize = {2, 1}};
 constexpr Checks WholePairsFromTwoColumns{
     .minSize = {2, 1}, .block = Sampling422, .remainder = Remainder::Drop};
 

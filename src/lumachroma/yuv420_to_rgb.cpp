@@ -20,41 +20,39 @@ constexpr auto Yuv420ToBgrP3C3Image =
 constexpr auto Yuv420ToRgbP3AC4Image =
     EachRow<MapRow<Planes420, Rgb4SetAlpha, YuvToRgbScaledQ4, GroupsOf<4>, YuvToRgbRounded>>;
 
-constexpr Checks WholeBlocks{.planes = When::AfterSize, .block = Sampling420};
 constexpr Checks WholeBlocksFrom2x2{
     .minSize = {2, 2}, .planes = When::AfterSize, .block = Sampling420};
-
-// The fourth byte of a destination pixel is set to 0, not kept.
-constexpr uint8_t ClearedAlpha = 0;
 
 }  // namespace
 
 Status OVK_CALL ovkiYUV420ToRGB_8u_P3R(const uint8_t* const src[3], const int srcStep[3],
                                        uint8_t* const dst[3], int dstStep, ImageSize roiSize) {
-  return ConvertImage<Yuv420ToRgbP3Image, WholeBlocks>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertImage<Yuv420ToRgbP3Image, WholeBlocksOf420>({src, srcStep}, {dst, dstStep},
+                                                            roiSize);
 }
 
 Status OVK_CALL ovkiYUV420ToRGB_8u_P3(const uint8_t* const src[3], uint8_t* const dst[3], int width,
                                       int height) {
-  return ConvertImage<Yuv420ToRgbP3Image, WholeBlocks>({src, WholePlaneSteps<Sampling420>(width)},
-                                                       {dst, int64_t{width}}, {width, height});
+  return ConvertImage<Yuv420ToRgbP3Image, WholeBlocksOf420>(
+      {src, WholePlaneSteps<Sampling420>(width)}, {dst, int64_t{width}}, {width, height});
 }
 
 Status OVK_CALL ovkiYUV420ToRGB_8u_P3C3R(const uint8_t* const src[3], const int srcStep[3],
                                          uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertImage<Yuv420ToRgbP3C3Image, WholeBlocks>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertImage<Yuv420ToRgbP3C3Image, WholeBlocksOf420>({src, srcStep}, {dst, dstStep},
+                                                              roiSize);
 }
 
 Status OVK_CALL ovkiYUV420ToRGB_8u_P3C3(const uint8_t* const src[3], uint8_t* dst, int width,
                                         int height) {
-  return ConvertImage<Yuv420ToRgbP3C3Image, WholeBlocks>(
+  return ConvertImage<Yuv420ToRgbP3C3Image, WholeBlocksOf420>(
       {src, WholePlaneSteps<Sampling420>(width)}, {dst, 3 * int64_t{width}}, {width, height});
 }
 
 Status OVK_CALL ovkiYUV420ToRGB_8u_P3AC4R(const uint8_t* const src[3], const int srcStep[3],
                                           uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertImage<Yuv420ToRgbP3AC4Image, WholeBlocks>({src, srcStep},
-                                                          {dst, dstStep, ClearedAlpha}, roiSize);
+  return ConvertImage<Yuv420ToRgbP3AC4Image, WholeBlocksOf420>(
+      {src, srcStep}, {dst, dstStep, ClearedAlpha}, roiSize);
 }
 
 Status OVK_CALL ovkiYUV420ToBGR_8u_P3C3R(const uint8_t* const src[3], const int srcStep[3],

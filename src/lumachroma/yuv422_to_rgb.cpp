@@ -29,8 +29,6 @@ constexpr auto Yuv422ToRgbP3Whole = WholeImage422<Yuv422ToRgbP3Row, EachRow<Yuv4
 constexpr auto Yuv422ToRgbP3C3Whole =
     WholeImage422<Yuv422ToRgbP3C3Row, EachRow<Yuv422ToRgbP3C3Row>>;
 
-constexpr uint8_t ClearedAlpha = 0;
-
 }  // namespace
 
 Status OVK_CALL ovkiYUV422ToRGB_8u_C2C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
