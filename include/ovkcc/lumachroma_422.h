@@ -31,7 +31,8 @@ Status OVK_CALL ovkiRGBToYCrCb422_8u_P3C2R(const uint8_t* const src[3], int srcS
                                            int dstStep, ImageSize roiSize);
 
 /* RGB to planar YCbCr 4:2:2. At least 2 x 1. An odd width converts the whole pairs, leaves the
- * last column of every plane unwritten and returns StatusOddSize. */
+ * last column of every plane unwritten and returns StatusOddSize; otherwise StatusOk,
+ * StatusNullPointer or StatusBadSize. */
 Status OVK_CALL ovkiRGBToYCbCr422_8u_C3P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
                                            const int dstStep[3], ImageSize roiSize);
 
@@ -39,7 +40,7 @@ Status OVK_CALL ovkiRGBToYCbCr422_8u_C3P3R(const uint8_t* src, int srcStep, uint
  * 2 x 1. An odd last pixel gets its Y and, packed, a Cb of its own; planar, no chroma. These and
  * ovkiRGBToYCbCr422_8u_C3P3R round chroma by an eighth where the others round by a half; the
  * columns up to the last multiple of 32, and 8 after them where w mod 16 >= 8, may come out one
- * below the rest. */
+ * below the rest. Return StatusOk, StatusNullPointer or StatusBadSize. */
 Status OVK_CALL ovkiBGRToYCbCr422_8u_C3C2R(const uint8_t* src, int srcStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize);
 Status OVK_CALL ovkiBGRToYCbCr422_8u_AC4C2R(const uint8_t* src, int srcStep, uint8_t* dst,
