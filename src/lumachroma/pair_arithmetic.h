@@ -9,7 +9,8 @@ namespace ovk::lumachroma {
 
 constexpr Weights Doubled(Weights w) { return {2 * w.r, 2 * w.g, 2 * w.b}; }
 
-// (W.r r + W.g g + W.b b + Bias) >> Shift, exactly as 32-bit scalar code has it.
+// (W.r r + W.g g + W.b b + Bias) >> Shift, exactly as 32-bit scalar code has it, for results that
+// fit 16 bits.
 template <Weights W, int32_t Bias, int Shift = 16>
 I16x8 ExactDot(const Triple<I16x8>& rgb) {
   static_assert(Shift >= 16);
@@ -52,9 +53,12 @@ U8x16 ExactLuma(const Triple<U8x16>& pixels) {
   return PerPixel(
       [](const Triple<I16x8>& rgb) {
         const I16x8 even = ExactDot<W, EvenBias>(rgb);
-        if constexpr (EvenBias == OddBias) return even;
-        const I16x8 isEven = I16x8::Of(-1, 0, -1, 0, -1, 0, -1, 0);
-        return Select(isEven, even, ExactDot<W, OddBias>(rgb));
+        if constexpr (EvenBias == OddBias) {
+          return even;
+        } else {
+          const I16x8 isEven = I16x8::Of(-1, 0, -1, 0, -1, 0, -1, 0);
+          return Select(isEven, even, ExactDot<W, OddBias>(rgb));
+        }
       },
       pixels);
 }
