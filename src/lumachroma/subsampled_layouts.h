@@ -12,8 +12,6 @@
 
 namespace ovk::lumachroma {
 
-using Bgr4 = Reversed<Rgb4>;
-
 // Packed 4:2:2 in any of its byte orders.
 template <class Order>
 struct Packed422 : Order {
