@@ -1,5 +1,5 @@
-/* RGB and BGR to and from analogue YUV: Y = 0.299 R + 0.587 G + 0.114 B in 0..255, U = 0.492 (B -
- * Y) and V = 0.877 (R - Y) around 128. Include ovkcc.h; see also lumachroma.h.
+/* RGB and BGR to and from analogue YUV: Y = 0.299 R + 0.587 G + 0.114 B in 0..255,
+ * U = 0.492 (B - Y) and V = 0.877 (R - Y) around 128. Include ovkcc.h; see also lumachroma.h.
  *
  * Each function has integer forms of its own, and most use one for the first columns of a row and
  * another for the rest, a unit apart at most: white can come out as 254, and U and V as 127. The
@@ -18,7 +18,8 @@ extern "C" {
  * 1 x 1. The C3 functions floor every product in the first 16 x (w / 16) columns (8 x (w / 8) for
  * C3P3R), so that white is (254, 127, 127) there and (255, 128, 128) after them; P3R gives luma
  * 254 for white everywhere. AC4R ignores the source's fourth byte and neither reads nor writes the
- * destination's; AC4P4R copies it into the fourth plane. The planes are tested after the size.
+ * destination's; AC4P4R copies it into the fourth plane, and in its first 8 x (w / 8) columns
+ * gives black a U and V of 127. The planes are tested after the size.
  * Returns StatusOk, StatusNullPointer or StatusBadSize. */
 Status OVK_CALL ovkiRGBToYUV_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
                                     ImageSize roiSize);
@@ -68,7 +69,8 @@ Status OVK_CALL ovkiBGRToYUV420_8u_AC4P3R(const uint8_t* src, int srcStep, uint8
 /* RGB to YUV 4:2:2, packed (Y0 U Y1 V) or in planes whose U and V rows hold (w + 1) / 2 samples.
  * Every width is converted: an odd last pixel gets a U of its own (packed: its Y and U only) and,
  * planar, a V. Returns StatusOk, StatusNullPointer or StatusBadSize; planes are tested after the
- * size. Where the source, all three planes and all steps of ovkiRGBToYUV422_8u_C3P3R are
+ * size. The first 16 x (w / 16) columns of ovkiRGBToYUV422_8u_C3C2R give black a U and V of 127.
+ * Where the source, all three planes and all steps of ovkiRGBToYUV422_8u_C3P3R are
  * multiples of 16, its first 16 x (w / 16) columns round where otherwise they truncate, and the
  * columns after them truncate where otherwise they round: callers get what they have always had.
  * The functions without R take whole images without gaps (rows of 3 x width bytes or width, luma
