@@ -20,7 +20,9 @@
 
 #include "lumachroma_411.h"
 #include "lumachroma_420.h"
+#include "lumachroma_422.h"
 #include "lumachroma_decode.h"
 #include "lumachroma_encode.h"
+#include "lumachroma_yuv.h"
 
 #endif

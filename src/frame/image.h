@@ -113,6 +113,13 @@ class Image {
     for (size_t i = 0; i < Count && steps != nullptr; ++i) planes_[i].step = steps[i];
   }
 
+  // An array of planes and steps that the library derives itself, one per plane.
+  template <class Sample>
+  Image(Sample* const* origins, const std::array<int64_t, Count>& steps) requires(Count > 2)
+      : Image(origins, int64_t{0}) {
+    for (size_t i = 0; i < Count; ++i) planes_[i].step = steps[i];
+  }
+
   // The row with the pixels of line `y`; in a subsampled plane, the row that serves that line.
   Row<L, Byte> operator[](int y) const {
     const auto locate = [&](auto i) {

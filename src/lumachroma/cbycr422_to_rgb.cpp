@@ -1,0 +1,48 @@
+// CbYCr 4:2:2 to RGB and BGR, with BT.601 or, for RGB in 16..235, BT.709.
+
+#include "frame/convert.h"
+#include "frame/exports.h"
+#include "lumachroma/inverse_forms.h"
+#include "lumachroma/subsampled_rows.h"
+
+namespace ovk {
+namespace {
+
+using namespace lumachroma;
+
+using Centred76282 = DecodeQ16<CoefSet601::SecondInverseQ16>;
+using Q12 = DecodeScaled<CoefSet601::InverseF12, 12>;
+using Q13 = DecodeScaled<CoefSet601::InverseF13, 13, Finish::Round, GreenTerms::NegativeAndAdded>;
+// Luma passes unscaled; only the colour differences are added.
+using HdtvQ16 = DecodeExact<CoefSet709Hdtv::InverseQ16, 0, RoundEach>;
+using HdtvQ4 = DecodeShiftedLuma<CoefSet709Hdtv::InverseF13, 4, 7, Finish::Round,
+                                 GreenTerms::NegativeAndAdded>;
+
+template <class To, class Body, class Pairs>
+constexpr auto PairRow = DecodeRow422<CbYCr422, To, Body, GroupsOf<8>, Pairs>;
+
+}  // namespace
+
+Status OVK_CALL ovkiCbYCr422ToRGB_8u_C2C3R(const uint8_t* src, int srcStep, uint8_t* dst,
+                                           int dstStep, ImageSize roiSize) {
+  return ConvertRows<PairRow<Rgb3, Q12, Centred76282>>({src, srcStep}, {dst, dstStep}, roiSize);
+}
+
+Status OVK_CALL ovkiCbYCr422ToBGR_8u_C2C4R(const uint8_t* src, int srcStep, uint8_t* dst,
+                                           int dstStep, ImageSize roiSize, uint8_t alpha) {
+  return ConvertRows<PairRow<Bgr4SetAlpha, Q13, Centred76282>>({src, srcStep},
+                                                               {dst, dstStep, alpha}, roiSize);
+}
+
+Status OVK_CALL ovkiCbYCr422ToBGR_709HDTV_8u_C2C3R(const uint8_t* src, int srcStep, uint8_t* dst,
+                                                   int dstStep, ImageSize roiSize) {
+  return ConvertRows<PairRow<Bgr3, HdtvQ4, HdtvQ16>>({src, srcStep}, {dst, dstStep}, roiSize);
+}
+
+Status OVK_CALL ovkiCbYCr422ToBGR_709HDTV_8u_C2C4R(const uint8_t* src, int srcStep, uint8_t* dst,
+                                                   int dstStep, ImageSize roiSize, uint8_t alpha) {
+  return ConvertRows<PairRow<Bgr4SetAlpha, HdtvQ4, HdtvQ16>>({src, srcStep}, {dst, dstStep, alpha},
+                                                             roiSize);
+}
+
+}  // namespace ovk

@@ -1,0 +1,125 @@
+// RGB and BGR to CbYCr 4:2:2: from the mean of each pair, or filtered across three pixels.
+
+#include "frame/convert.h"
+#include "frame/exports.h"
+#include "frame/transfer_curve.h"
+#include "lumachroma/encode_pair_forms.h"
+#include "lumachroma/subsampled_rows.h"
+
+namespace ovk {
+namespace {
+
+using namespace lumachroma;
+
+constexpr ForwardMatrix Bt601 = CoefSet601::ForwardQ16;
+constexpr ForwardMatrix Hdtv = CoefSet709Hdtv::ForwardQ16;
+constexpr ForwardMatrix HdtvQ15 = CoefSet709Hdtv::ForwardQ15;
+
+// The Cr of the pairs that the scalar code converts is rounded by two units of 2^-17 less than
+// their Cb. Callers see one unit more often in Cr; that stays.
+constexpr int32_t CrPairBias = PairChromaHalf - 2;
+
+using MeanGroups = EncodePairsScaled<CoefSet601::LumaQ15, LumaHalfQ7, Bt601,
+                                     NegativeWeights::Signed, 6, ChromaHalfQ7, 7>;
+using MeanPairs = EncodePairsQ16<Bt601, LumaHalfQ16, LumaHalfQ16, PairChromaHalf, CrPairBias>;
+
+template <NegativeWeights P>
+using HdtvGroups = Limited<EncodePairsScaled<HdtvQ15.y, 64, HdtvQ15, P, 6, ChromaHalfQ6, 6>>;
+using HdtvPairs = Limited<EncodePairsQ16<Hdtv, HalfQ16, HalfQ16, PairChromaHalf, CrPairBias>>;
+
+constexpr auto BgrToCbYCr422AC4C2Row =
+    EncodeRow422<Bgr4, CbYCr422, MeanGroups, GroupsOf<8>, MeanPairs>;
+constexpr auto BgrToCbYCr422HdtvAC4C2Row =
+    EncodeRow422<Bgr4, CbYCr422, HdtvGroups<NegativeWeights::Signed>, GroupsOf<8>, HdtvPairs>;
+constexpr auto BgrToCbYCr422HdtvC3C2Row =
+    EncodeRow422<Bgr3, CbYCr422, HdtvGroups<NegativeWeights::Magnitudes>, ThirtyTwosThenEight,
+                 HdtvPairs>;
+
+// Chroma at each even column 2k from the pixels 2k - 1, 2k and 2k + 1 with the weights 1/4, 1/2
+// and 1/4, each folded into Q15 coefficients of its own. Exact in 32-bit lanes. The quarter of
+// pixel 2k + 1 is carried into the next pair, and the first pair of a row has none from the left.
+struct Filtered {
+  static constexpr Weights CbHalf{-2426, -4769, 7193}, CbQuarter{-1213, -2385, 3596};
+  static constexpr Weights CrHalf{7193, -6030, -1164}, CrQuarter{3596, -3015, -582};
+  static constexpr int32_t Bias = ((2 * ChromaOffset + 1) << 14) - 1;
+
+  // The quarters of the last odd pixel so far, in the last lane, for Cb and for Cr.
+  using Carry = Pair<I32x4>;
+
+  // Lanes alternate between the weight of a pair's even pixel and that of its odd one.
+  static I16x8 Alternating(int32_t even, int32_t odd) {
+    return ZipLow(I16x8{static_cast<int16_t>(even)}, I16x8{static_cast<int16_t>(odd)});
+  }
+
+  // For 8 pixels: each pair's dot product, with the weights of its even and of its odd pixel.
+  template <Weights Even, Weights Odd>
+  static I32x4 PairDot(const Triple<I16x8>& rgb) {
+    return MulAddPairs(rgb[0], Alternating(Even.r, Odd.r)) +
+           MulAddPairs(rgb[1], Alternating(Even.g, Odd.g)) +
+           MulAddPairs(rgb[2], Alternating(Even.b, Odd.b));
+  }
+
+  template <Weights Half, Weights Quarter>
+  static U8x16 Chroma(const Pair<Triple<I16x8>>& halves, I32x4& carry) {
+    constexpr Weights None{0, 0, 0};
+    const I32x4 lowQuarter = PairDot<None, Quarter>(halves[0]);
+    const I32x4 highQuarter = PairDot<None, Quarter>(halves[1]);
+    const I32x4 low =
+        (PairDot<Half, Quarter>(halves[0]) + Slide<3>(carry, lowQuarter) + Bias) >> 15;
+    const I32x4 high =
+        (PairDot<Half, Quarter>(halves[1]) + Slide<3>(lowQuarter, highQuarter) + Bias) >> 15;
+    carry = highQuarter;
+    return Narrow(PackSaturated<int16_t>(Pair<I32x4>{low, high}));
+  }
+
+  static Triple<U8x16> Convert(const Triple<U8x16>& rgb, Carry& carry) {
+    const Pair<Triple<I16x8>> halves = Halves(rgb);
+    return {ExactLuma<Doubled(CoefSet601::LumaQ15), LumaHalfQ16>(rgb),
+            Chroma<CbHalf, CbQuarter>(halves, carry[0]),
+            Chroma<CrHalf, CrQuarter>(halves, carry[1])};
+  }
+};
+
+// The odd last pixel is not filtered.
+using Unfiltered = EncodePairsQ16<Bt601, LumaHalfQ16, LumaHalfQ16, PairChromaHalf, PairChromaHalf>;
+
+template <class From>
+void FilteredRow(SrcRow<From> src, DstRow<CbYCr422> dst, int width) {
+  Filtered::Carry carry{I32x4(0), I32x4(0)};
+  const auto step = [&carry](SrcRow<From> in, DstRow<CbYCr422> out) {
+    out.Store(Filtered::Convert(in.Load(), carry));
+  };
+  ForEachBlock<16>({0, width & ~1}, step, src, dst);
+  if (width % 2 != 0) MapColumns(Unfiltered{}, src, dst, {width & ~1, width});
+}
+
+using GammaRgb3 = LookedUpRgb3<GammaFwdTable8>;
+
+}  // namespace
+
+Status OVK_CALL ovkiBGRToCbYCr422_8u_AC4C2R(const uint8_t* src, int srcStep, uint8_t* dst,
+                                            int dstStep, ImageSize roiSize) {
+  return ConvertRows<BgrToCbYCr422AC4C2Row>({src, srcStep}, {dst, dstStep}, roiSize);
+}
+
+Status OVK_CALL ovkiBGRToCbYCr422_709HDTV_8u_AC4C2R(const uint8_t* src, int srcStep, uint8_t* dst,
+                                                    int dstStep, ImageSize roiSize) {
+  return ConvertRows<BgrToCbYCr422HdtvAC4C2Row>({src, srcStep}, {dst, dstStep}, roiSize);
+}
+
+Status OVK_CALL ovkiBGRToCbYCr422_709HDTV_8u_C3C2R(const uint8_t* src, int srcStep, uint8_t* dst,
+                                                   int dstStep, ImageSize roiSize) {
+  return ConvertRows<BgrToCbYCr422HdtvC3C2Row>({src, srcStep}, {dst, dstStep}, roiSize);
+}
+
+Status OVK_CALL ovkiRGBToCbYCr422_8u_C3C2R(const uint8_t* src, int srcStep, uint8_t* dst,
+                                           int dstStep, ImageSize roiSize) {
+  return ConvertRows<FilteredRow<Rgb3>>({src, srcStep}, {dst, dstStep}, roiSize);
+}
+
+Status OVK_CALL ovkiRGBToCbYCr422Gamma_8u_C3C2R(const uint8_t* src, int srcStep, uint8_t* dst,
+                                                int dstStep, ImageSize roiSize) {
+  return ConvertRows<FilteredRow<GammaRgb3>>({src, srcStep}, {dst, dstStep}, roiSize);
+}
+
+}  // namespace ovk

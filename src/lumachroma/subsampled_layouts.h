@@ -1,0 +1,111 @@
+// Loads and stores of images with subsampled chroma, 16 luma pixels at a time.
+//
+// What a decoding form takes is what it takes at full resolution: one vector per channel, with each
+// chroma sample repeated for every pixel that it serves. What an encoding form gives back is the
+// luma of the 16 pixels and, in the first 8 lanes of the two chroma vectors, one sample per pair.
+#pragma once
+
+#include "frame/chroma_layouts.h"
+#include "frame/layouts.h"
+#include "lumachroma/pixel_layouts.h"
+#include "simd/convert.h"
+
+namespace ovk::lumachroma {
+
+// Packed 4:2:2 in any of its byte orders.
+template <class Order>
+struct Packed422 : Order {
+  static constexpr ChromaOrder Chroma = Order::Order;
+
+  static Triple<U8x16> Load(const uint8_t* bytes) {
+    const auto [a, b] = LoadAll<U16x8, 2>(bytes);
+    const auto bytesOf = [](U16x8 low, U16x8 high) {
+      return PackSaturated<uint8_t>(Pair<I16x8>{As<I16x8>(low), As<I16x8>(high)});
+    };
+    const U8x16 even = bytesOf(a & 0xFF, b & 0xFF), odd = bytesOf(a >> 8, b >> 8);
+    const U8x16 luma = Order::LumaFirst ? even : odd, chroma = Order::LumaFirst ? odd : even;
+    const U8x16 first = Permute(chroma, [](int i) { return i & ~1; });
+    const U8x16 second = Permute(chroma, [](int i) { return i | 1; });
+    if constexpr (Chroma == ChromaOrder::CbCr) return {luma, first, second};
+    if constexpr (Chroma == ChromaOrder::CrCb) return {luma, second, first};
+  }
+
+  template <StoreMode Mode>
+  static void Store(const Triple<U8x16>& pixels, uint8_t* bytes) {
+    const auto [luma, cb, cr] = pixels;
+    const U8x16 chroma = Chroma == ChromaOrder::CbCr ? ZipLow(cb, cr) : ZipLow(cr, cb);
+    StoreAll<Mode>(bytes, Order::LumaFirst ? Zip(luma, chroma) : Zip(chroma, luma));
+  }
+};
+
+using YCbCr422 = Packed422<PackedYCbCr>;
+using YCrCb422 = Packed422<PackedYCrCb>;
+using CbYCr422 = Packed422<PackedCbYCr>;
+using Yuv422 = YCbCr422;
+
+// A luma plane and two chroma planes, 4:2:2 or 4:2:0. In 4:2:0, a row of the image is a luma row
+// with the chroma row that it shares with its neighbour.
+template <ImageSize S>
+struct ChromaPlanes : LayoutP3<S> {
+  static Triple<U8x16> Load(const uint8_t* y, const uint8_t* cb, const uint8_t* cr) {
+    const U8x16 blue = LoadLow<U8x16, 8>(cb), red = LoadLow<U8x16, 8>(cr);
+    return {ovk::Load<U8x16>(y), ZipLow(blue, blue), ZipLow(red, red)};
+  }
+
+  template <StoreMode Mode>
+  static void Store(const Triple<U8x16>& pixels, uint8_t* y, uint8_t* cb, uint8_t* cr) {
+    ovk::Store<Mode>(y, pixels[0]);
+    StoreLow<8>(cb, pixels[1]);
+    StoreLow<8>(cr, pixels[2]);
+  }
+};
+
+using Planes422 = ChromaPlanes<Sampling422>;
+using Planes420 = ChromaPlanes<Sampling420>;
+
+// The destination of two rows of 4:2:0: both luma rows and the chroma row that they share, whose
+// planes come in the order O.
+template <ChromaOrder O>
+struct RowPairOf420 {
+  using Sample = uint8_t;
+  static constexpr std::array Planes{PlaneShape{1}, PlaneShape{1}, PlaneShape{1, 2, 1},
+                                     PlaneShape{1, 2, 1}};
+
+  template <StoreMode Mode>
+  static void Store(const Quad<U8x16>& pixels, uint8_t* top, uint8_t* bottom, uint8_t* first,
+                    uint8_t* second) {
+    ovk::Store<Mode>(top, pixels[0]);
+    ovk::Store<Mode>(bottom, pixels[1]);
+    StoreLow<8>(O == ChromaOrder::CbCr ? first : second, pixels[2]);
+    StoreLow<8>(O == ChromaOrder::CbCr ? second : first, pixels[3]);
+  }
+};
+
+using RowPair420 = RowPairOf420<ChromaOrder::CbCr>;
+
+// Luma alone, for the odd last pixel of a row whose chroma planes hold only whole pairs.
+struct LumaPlane : C1<uint8_t> {
+  template <StoreMode Mode>
+  static void Store(const Triple<U8x16>& pixels, uint8_t* y) {
+    ovk::Store<Mode>(y, pixels[0]);
+  }
+};
+
+// Interleaved R, G, B whose samples pass through a table first, one by one. The bytes are gathered
+// four to a word, so that no vector is loaded from memory that was just stored byte by byte.
+template <const std::array<uint8_t, 256>& Table>
+struct LookedUpRgb3 : Rgb3 {
+  static Triple<U8x16> Load(const uint8_t* samples) {
+    const auto word = [&](int at) {
+      return static_cast<uint32_t>(Table[samples[at]] | Table[samples[at + 1]] << 8 |
+                                   Table[samples[at + 2]] << 16 | Table[samples[at + 3]] << 24);
+    };
+    const auto vectors = Generate<3>([&](auto v) {
+      const int at = 16 * v;
+      return As<U8x16>(U32x4::Of(word(at), word(at + 4), word(at + 8), word(at + 12)));
+    });
+    return Deinterleave(vectors);
+  }
+};
+
+}  // namespace ovk::lumachroma

@@ -1,0 +1,117 @@
+// YCbCr 4:2:2 and YCrCb 4:2:2 to RGB, BGR and gray.
+
+#include "frame/convert.h"
+#include "frame/exports.h"
+#include "lumachroma/inverse_forms.h"
+#include "lumachroma/subsampled_rows.h"
+
+namespace ovk {
+namespace {
+
+using namespace lumachroma;
+
+using Centred76282 = DecodeQ16<CoefSet601::SecondInverseQ16>;
+using Centred76284 = DecodeQ16<CoefSet601::InverseQ16>;
+// On the raw samples with the offsets folded, less 57, 14 and 13 units of 2^-16: white gives 254.
+using FoldedQ16 = DecodeExact<CoefSet601::InverseQ16, LumaOffset, ChannelBiases{-57, -14, -13}>;
+using Q12 = DecodeScaled<CoefSet601::InverseF12, 12>;
+using TruncatedQ12 =
+    DecodeScaled<InverseMatrix{4767, 6537, 3330, 1605, 8261}, 12, Finish::Truncate>;
+using Q13 =
+    DecodeScaled<CoefSet601::SecondInverseF13, 13, Finish::Truncate, GreenTerms::NegativeAndAdded>;
+
+// Groups of 16, then one of 8: every group starts at a multiple of 8.
+template <class From, class To, class Body, class Pairs>
+constexpr auto PairRow = DecodeRow422<From, To, Body, GroupsOf<8>, Pairs>;
+
+// Groups of 8, then one of 4, then a scalar pair.
+template <class From>
+constexpr auto PlanesRow = DecodeRow422<From, RgbPlanes, Q13, GroupsOf<4>, FoldedQ16>;
+
+struct LumaOnly {
+  U8x16 operator()(const Triple<U8x16>& pixels) const { return pixels[0]; }
+};
+
+constexpr auto YCbCr422ToGrayRow = MapRow<YCbCr422, C1<uint8_t>, LumaOnly>;
+
+constexpr Checks WholePairsFromTwoColumns{
+    .minSize = {2, 1}, .block = Sampling422, .remainder = Remainder::Drop};
+
+}  // namespace
+
+Status OVK_CALL ovkiYCbCr422ToBGR_8u_C2C3R(const uint8_t* src, int srcStep, uint8_t* dst,
+                                           int dstStep, ImageSize roiSize) {
+  return ConvertRows<PairRow<YCbCr422, Bgr3, Q12, Centred76282>, FromTwoColumns>(
+      {src, srcStep}, {dst, dstStep}, roiSize);
+}
+
+Status OVK_CALL ovkiYCbCr422ToRGB_8u_C2C3R(const uint8_t* src, int srcStep, uint8_t* dst,
+                                           int dstStep, ImageSize roiSize) {
+  return ConvertRows<PairRow<YCbCr422, Rgb3, Q12, Centred76282>>({src, srcStep}, {dst, dstStep},
+                                                                 roiSize);
+}
+
+Status OVK_CALL ovkiYCbCr422ToBGR_8u_C2C4R(const uint8_t* src, int srcStep, uint8_t* dst,
+                                           int dstStep, ImageSize roiSize, uint8_t alpha) {
+  return ConvertRows<PairRow<YCbCr422, Bgr4SetAlpha, TruncatedQ12, FoldedQ16>, FromTwoColumns>(
+      {src, srcStep}, {dst, dstStep, alpha}, roiSize);
+}
+
+Status OVK_CALL ovkiYCbCr422ToRGB_8u_C2C4R(const uint8_t* src, int srcStep, uint8_t* dst,
+                                           int dstStep, ImageSize roiSize, uint8_t alpha) {
+  return ConvertRows<PairRow<YCbCr422, Rgb4SetAlpha, DecodeFoldedQ12, Centred76284>>(
+      {src, srcStep}, {dst, dstStep, alpha}, roiSize);
+}
+
+Status OVK_CALL ovkiYCbCr422ToRGB_8u_C2P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
+                                           int dstStep, ImageSize roiSize) {
+  return ConvertRows<PlanesRow<YCbCr422>, PlanesAfterSize>({src, srcStep}, {dst, dstStep}, roiSize);
+}
+
+Status OVK_CALL ovkiYCbCr422ToBGR_8u_P3C3R(const uint8_t* const src[3], const int srcStep[3],
+                                           uint8_t* dst, int dstStep, ImageSize roiSize) {
+  return ConvertRows<PairRow<Planes422, Bgr3, Q12, FoldedQ16>, WholePairsFromTwoColumns>(
+      {src, srcStep}, {dst, dstStep}, roiSize);
+}
+
+Status OVK_CALL ovkiYCbCr422ToRGB_8u_P3C3R(const uint8_t* const src[3], const int srcStep[3],
+                                           uint8_t* dst, int dstStep, ImageSize roiSize) {
+  return ConvertRows<PairRow<Planes422, Rgb3, Q12, FoldedQ16>, WholePairsFromTwoColumns>(
+      {src, srcStep}, {dst, dstStep}, roiSize);
+}
+
+Status OVK_CALL ovkiYCrCb422ToBGR_8u_C2C3R(const uint8_t* src, int srcStep, uint8_t* dst,
+                                           int dstStep, ImageSize roiSize) {
+  return ConvertRows<PairRow<YCrCb422, Bgr3, DecodeFoldedQ12, Centred76284>>(
+      {src, srcStep}, {dst, dstStep}, roiSize);
+}
+
+Status OVK_CALL ovkiYCrCb422ToBGR_8u_C2C4R(const uint8_t* src, int srcStep, uint8_t* dst,
+                                           int dstStep, ImageSize roiSize, uint8_t alpha) {
+  return ConvertRows<PairRow<YCrCb422, Bgr4SetAlpha, DecodeFoldedQ12, Centred76284>>(
+      {src, srcStep}, {dst, dstStep, alpha}, roiSize);
+}
+
+Status OVK_CALL ovkiYCrCb422ToRGB_8u_C2C3R(const uint8_t* src, int srcStep, uint8_t* dst,
+                                           int dstStep, ImageSize roiSize) {
+  return ConvertRows<PairRow<YCrCb422, Rgb3, DecodeFoldedQ12, Centred76284>>(
+      {src, srcStep}, {dst, dstStep}, roiSize);
+}
+
+Status OVK_CALL ovkiYCrCb422ToRGB_8u_C2C4R(const uint8_t* src, int srcStep, uint8_t* dst,
+                                           int dstStep, ImageSize roiSize, uint8_t alpha) {
+  return ConvertRows<PairRow<YCrCb422, Rgb4SetAlpha, DecodeFoldedQ12, Centred76284>>(
+      {src, srcStep}, {dst, dstStep, alpha}, roiSize);
+}
+
+Status OVK_CALL ovkiYCrCb422ToRGB_8u_C2P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
+                                           int dstStep, ImageSize roiSize) {
+  return ConvertRows<PlanesRow<YCrCb422>, PlanesAfterSize>({src, srcStep}, {dst, dstStep}, roiSize);
+}
+
+Status OVK_CALL ovkiYCbCr422ToGray_8u_C2C1R(const uint8_t* src, int srcStep, uint8_t* dst,
+                                            int dstStep, ImageSize roiSize) {
+  return ConvertRows<YCbCr422ToGrayRow>({src, srcStep}, {dst, dstStep}, roiSize);
+}
+
+}  // namespace ovk

@@ -1,0 +1,64 @@
+// Analogue YUV 4:2:0 to RGB and BGR. Each row takes the chroma row that it shares with its
+// neighbour, so the rows need not go in pairs.
+
+#include "frame/convert.h"
+#include "frame/exports.h"
+#include "lumachroma/subsampled_rows.h"
+#include "lumachroma/yuv_decode_forms.h"
+
+namespace ovk {
+namespace {
+
+using namespace lumachroma;
+
+constexpr auto Yuv420ToRgbP3Image = EachRow<MapRow<Planes420, RgbPlanes, YuvToRgbTruncated>>;
+constexpr auto Yuv420ToRgbP3C3Image =
+    EachRow<MapRow<Planes420, Rgb3, YuvToRgbScaledQ1<YuvInverseF13A>>>;
+constexpr auto Yuv420ToBgrP3C3Image =
+    EachRow<MapRow<Planes420, Bgr3, YuvToRgbScaledQ1<YuvInverseF13B>>>;
+// An odd number of blocks leaves the last to the exact form.
+constexpr auto Yuv420ToRgbP3AC4Image =
+    EachRow<MapRow<Planes420, Rgb4SetAlpha, YuvToRgbScaledQ4, GroupsOf<4>, YuvToRgbRounded>>;
+
+constexpr Checks WholeBlocksFrom2x2{
+    .minSize = {2, 2}, .planes = When::AfterSize, .block = Sampling420};
+
+}  // namespace
+
+Status OVK_CALL ovkiYUV420ToRGB_8u_P3R(const uint8_t* const src[3], const int srcStep[3],
+                                       uint8_t* const dst[3], int dstStep, ImageSize roiSize) {
+  return ConvertImage<Yuv420ToRgbP3Image, WholeBlocksOf420>({src, srcStep}, {dst, dstStep},
+                                                            roiSize);
+}
+
+Status OVK_CALL ovkiYUV420ToRGB_8u_P3(const uint8_t* const src[3], uint8_t* const dst[3], int width,
+                                      int height) {
+  return ConvertImage<Yuv420ToRgbP3Image, WholeBlocksOf420>(
+      {src, WholePlaneSteps<Sampling420>(width)}, {dst, int64_t{width}}, {width, height});
+}
+
+Status OVK_CALL ovkiYUV420ToRGB_8u_P3C3R(const uint8_t* const src[3], const int srcStep[3],
+                                         uint8_t* dst, int dstStep, ImageSize roiSize) {
+  return ConvertImage<Yuv420ToRgbP3C3Image, WholeBlocksOf420>({src, srcStep}, {dst, dstStep},
+                                                              roiSize);
+}
+
+Status OVK_CALL ovkiYUV420ToRGB_8u_P3C3(const uint8_t* const src[3], uint8_t* dst, int width,
+                                        int height) {
+  return ConvertImage<Yuv420ToRgbP3C3Image, WholeBlocksOf420>(
+      {src, WholePlaneSteps<Sampling420>(width)}, {dst, 3 * int64_t{width}}, {width, height});
+}
+
+Status OVK_CALL ovkiYUV420ToRGB_8u_P3AC4R(const uint8_t* const src[3], const int srcStep[3],
+                                          uint8_t* dst, int dstStep, ImageSize roiSize) {
+  return ConvertImage<Yuv420ToRgbP3AC4Image, WholeBlocksOf420>(
+      {src, srcStep}, {dst, dstStep, ClearedAlpha}, roiSize);
+}
+
+Status OVK_CALL ovkiYUV420ToBGR_8u_P3C3R(const uint8_t* const src[3], const int srcStep[3],
+                                         uint8_t* dst, int dstStep, ImageSize roiSize) {
+  return ConvertImage<Yuv420ToBgrP3C3Image, WholeBlocksFrom2x2>({src, srcStep}, {dst, dstStep},
+                                                                roiSize);
+}
+
+}  // namespace ovk

@@ -1,0 +1,97 @@
+// The arithmetic from R, G, B to analogue YUV, at full resolution, for pixel pairs and for 2 x 2
+// blocks. U and V are the colour differences B - Y and R - Y, scaled, around 128. The exact forms
+// reproduce 32-bit scalar code; the others floor or round each 16-bit product by itself.
+#pragma once
+
+#include "lumachroma/pair_arithmetic.h"
+
+namespace ovk::lumachroma {
+
+// Weights of luma in Q16, of U and V in Q16 on B - Y and R - Y.
+constexpr Weights YuvLuma = CoefSetYuv::LumaQ16;
+constexpr Weights YuvLumaLight{19595, 38469, 7471};  // sums to 65535: white gives 254
+constexpr int32_t YuvU = CoefSetYuv::UQ16, YuvV = CoefSetYuv::VQ16;
+
+// The weights that make 65536 x - luma, x being B or R.
+template <Weights W>
+constexpr Weights BlueLessLuma{-W.r, -W.g, OneQ16 - W.b};
+template <Weights W>
+constexpr Weights RedLessLuma{OneQ16 - W.r, -W.g, -W.b};
+
+// floor(d w / 65536) for any weight below 65536.
+template <int32_t W>
+I16x8 Scale(I16x8 d) {
+  if constexpr (W < 32768) return MulHigh(d, I16x8{W});
+  return MulHigh(d, I16x8{static_cast<int16_t>(W - OneQ16)}) + d;
+}
+
+// Colour differences rounded to whole units with DiffBias, then scaled in Q(16 + Extra), where
+// Extra is 0 for one pixel, 1 for the sums of a pair and 2 for those of a block.
+template <int32_t DiffBias, int Extra, Weights L = YuvLuma, int32_t U = YuvU, int32_t V = YuvV>
+Pair<I16x8> ExactUV(const Triple<I16x8>& sums) {
+  const I16x8 blue = ExactDot<BlueLessLuma<L>, DiffBias>(sums);
+  const I16x8 red = ExactDot<RedLessLuma<L>, DiffBias>(sums);
+  return {(Scale<U>(blue) >> Extra) + ChromaOffset, (Scale<V>(red) >> Extra) + ChromaOffset};
+}
+
+// Full resolution, exact: luma and colour differences each rounded with their own bias.
+template <int32_t LumaBias, int32_t DiffBias>
+struct YuvQ16 {
+  static Triple<I16x8> Pixel(const Triple<I16x8>& rgb) {
+    const auto [u, v] = ExactUV<DiffBias, 0>(rgb);
+    return {ExactDot<YuvLuma, LumaBias>(rgb), u, v};
+  }
+
+  Triple<U8x16> operator()(const Triple<U8x16>& rgb) const { return PerPixelTriple(Pixel, rgb); }
+};
+
+using YuvRounded = YuvQ16<HalfQ16, HalfQ16>;
+using YuvTruncated = YuvQ16<0, HalfQ16 - 1>;
+
+// Full resolution, exact, with U and V straight from the samples in Q15.
+struct YuvDirectQ15 {
+  static constexpr Weights U{-4816, -9469, 14286}, V{20152, -16875, -3276};
+
+  static Triple<I16x8> Pixel(const Triple<I16x8>& rgb) {
+    return {ExactDot<YuvLumaLight, 0>(rgb), ExactDot<Doubled(U), 0>(rgb) + ChromaOffset,
+            ExactDot<Doubled(V), 0>(rgb) + ChromaOffset};
+  }
+
+  Triple<U8x16> operator()(const Triple<U8x16>& rgb) const { return PerPixelTriple(Pixel, rgb); }
+};
+
+// Luma from products of 256-fold samples floored to 1/256, U and V from products of 128-fold
+// samples floored to 1/64. Every product floors, so white comes out as (254, 127, 127).
+struct YuvScaled {
+  template <Weights W>
+  static I16x8 Chroma(const Triple<I16x8>& samples) {
+    const Triple<I16x8> scaled = Map([](I16x8 v) { return v << 7; }, samples);
+    return (ScaledDot<W, NegativeWeights::Signed>(scaled) >> 6) + ChromaOffset;
+  }
+
+  static Triple<I16x8> Pixel(const Triple<I16x8>& rgb) {
+    return {I16x8(0), Chroma<YuvDirectQ15::U>(rgb), Chroma<YuvDirectQ15::V>(rgb)};
+  }
+
+  Triple<U8x16> operator()(const Triple<U8x16>& rgb) const {
+    Triple<U8x16> yuv = PerPixelTriple(Pixel, rgb);
+    yuv[0] = LumaQ8<YuvLumaLight, 0, 8>(rgb);
+    return yuv;
+  }
+};
+
+// Twice the luma from products of 4-fold samples floored to 1/2, plus one, from which U and V are
+// derived: white gives (255, 128, 128) and black (0, 127, 127).
+struct YuvHalfStep {
+  static Triple<I16x8> Pixel(const Triple<I16x8>& rgb) {
+    const auto [r, g, b] = Map([](I16x8 v) { return v << 2; }, rgb);
+    const I16x8 twice =
+        MulHigh(r, I16x8(9798)) + MulHigh(b, I16x8(3736)) + MulHigh(g, I16x8(19235)) + 1;
+    return {twice >> 1, MulHigh((b >> 1) - twice, I16x8(16121)) + ChromaOffset,
+            MulHigh((r >> 1) - twice, I16x8(28737)) + ChromaOffset};
+  }
+
+  Triple<U8x16> operator()(const Triple<U8x16>& rgb) const { return PerPixelTriple(Pixel, rgb); }
+};
+
+}  // namespace ovk::lumachroma
