@@ -1,0 +1,65 @@
+// Gray to colour: each gray sample copied into three channels, and alpha into a fourth. Samples are
+// moved as bits, so a float alpha keeps any NaN payload.
+
+#include <bit>
+
+#include "frame/convert.h"
+#include "frame/exports.h"
+#include "frame/walk.h"
+#include "linear/pixel_layouts.h"
+
+namespace ovk {
+namespace {
+
+using namespace linear;
+
+struct Copy {
+  template <class V>
+  V operator()(V gray) const {
+    return gray;
+  }
+};
+
+template <class T, int Channels>
+constexpr auto GrayToColourRow = MapRow<C1<T>, GrayCopies<T, Channels>, Copy>;
+
+template <class T, class Sample>
+Status GrayToColour(const Sample* src, int srcStep, Sample* dst, int dstStep, ImageSize size) {
+  return ConvertRows<GrayToColourRow<T, 3>>({src, srcStep}, {dst, dstStep}, size);
+}
+
+template <class T, class Sample>
+Status GrayToColour(const Sample* src, int srcStep, Sample* dst, int dstStep, ImageSize size,
+                    T alpha) {
+  return ConvertRows<GrayToColourRow<T, 4>>({src, srcStep}, {dst, dstStep, alpha}, size);
+}
+
+}  // namespace
+
+Status OVK_CALL ovkiGrayToRGB_8u_C1C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
+                                       ImageSize roiSize) {
+  return GrayToColour<uint8_t>(src, srcStep, dst, dstStep, roiSize);
+}
+Status OVK_CALL ovkiGrayToRGB_16u_C1C3R(const uint16_t* src, int srcStep, uint16_t* dst,
+                                        int dstStep, ImageSize roiSize) {
+  return GrayToColour<uint16_t>(src, srcStep, dst, dstStep, roiSize);
+}
+Status OVK_CALL ovkiGrayToRGB_32f_C1C3R(const float* src, int srcStep, float* dst, int dstStep,
+                                        ImageSize roiSize) {
+  return GrayToColour<uint32_t>(src, srcStep, dst, dstStep, roiSize);
+}
+Status OVK_CALL ovkiGrayToRGB_8u_C1C4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
+                                       ImageSize roiSize, uint8_t alpha) {
+  return GrayToColour<uint8_t>(src, srcStep, dst, dstStep, roiSize, alpha);
+}
+Status OVK_CALL ovkiGrayToRGB_16u_C1C4R(const uint16_t* src, int srcStep, uint16_t* dst,
+                                        int dstStep, ImageSize roiSize, uint16_t alpha) {
+  return GrayToColour<uint16_t>(src, srcStep, dst, dstStep, roiSize, alpha);
+}
+Status OVK_CALL ovkiGrayToRGB_32f_C1C4R(const float* src, int srcStep, float* dst, int dstStep,
+                                        ImageSize roiSize, float alpha) {
+  return GrayToColour<uint32_t>(src, srcStep, dst, dstStep, roiSize,
+                                std::bit_cast<uint32_t>(alpha));
+}
+
+}  // namespace ovk
