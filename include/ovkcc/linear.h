@@ -8,5 +8,6 @@
 
 #include "linear_gray.h"
 #include "linear_twist.h"
+#include "linear_ycocg.h"
 
 #endif
