@@ -55,13 +55,13 @@ Status OVK_CALL ovkiYCoCgToBGR_16s8u_P3C4R(const int16_t* const src[3], int srcS
 
 Status OVK_CALL ovkiSBGRToYCoCg_16s32s_C3P3R(const int16_t* src, int srcStep, int32_t* const dst[3],
                                              int dstStep, ImageSize roiSize) {
-  return YCoCgImage<Widening<PlainForward>, SizeTested, Bgr3<int16_t>, WideYCoCgPlanes<int32_t>>(
+  return YCoCgImage<To32<PlainForward>, SizeTested, Pixels16<Bgr3<int16_t>>, Planes32>(
       {src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiSBGRToYCoCg_16s32s_C4P3R(const int16_t* src, int srcStep, int32_t* const dst[3],
                                              int dstStep, ImageSize roiSize) {
-  return YCoCgImage<Widening<PlainForward>, SizeUntested, Bgr4<int16_t>, WideYCoCgPlanes<int32_t>>(
+  return YCoCgImage<To32<PlainForward>, SizeUntested, Pixels16<Bgr4<int16_t>>, Planes32>(
       {src, srcStep}, {dst, dstStep}, roiSize);
 }
 
@@ -79,14 +79,15 @@ Status OVK_CALL ovkiSBGRToYCoCg_16s_C4P3R(const int16_t* src, int srcStep, int16
 
 Status OVK_CALL ovkiYCoCgToSBGR_32s16s_P3C3R(const int32_t* const src[3], int srcStep, int16_t* dst,
                                              int dstStep, ImageSize roiSize) {
-  return YCoCgImage<ToWords<PlainInverse, false>, SizeTested, WideYCoCgPlanes<int32_t>,
-                    Bgr3<int16_t>>({src, srcStep}, {dst, dstStep}, roiSize);
+  return YCoCgImage<From32<PlainInverse, false>, SizeTested, Planes32, Pixels16<Bgr3<int16_t>>>(
+      {src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiYCoCgToSBGR_32s16s_P3C4R(const int32_t* const src[3], int srcStep, int16_t* dst,
                                              int dstStep, ImageSize roiSize, int16_t alpha) {
-  return YCoCgImage<ToWords<PlainInverse, false>, SizeTested, WideYCoCgPlanes<int32_t>,
-                    Bgr4SetAlpha<int16_t>>({src, srcStep}, {dst, dstStep, alpha}, roiSize);
+  return YCoCgImage<From32<PlainInverse, false>, SizeTested, Planes32,
+                    Pixels16<Bgr4SetAlpha<int16_t>>>({src, srcStep}, {dst, dstStep, alpha},
+                                                     roiSize);
 }
 
 Status OVK_CALL ovkiYCoCgToSBGR_16s_P3C3R(const int16_t* const src[3], int srcStep, int16_t* dst,

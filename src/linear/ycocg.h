@@ -22,7 +22,16 @@ using Bgr4SetAlpha = Reversed<C4Filled<T>>;
 template <class T>
 using YCoCgPlanes = P3<T>;
 template <class T>
-using WideYCoCgPlanes = Doubled<P3<T>>;
+using WideYCoCgPlanes = Multiple<P3<T>, 2>;
+
+// 32-bit planes and 16-bit pixels move 16 pixels at a time: a whole line of each plane.
+using Planes32 = Multiple<P3<int32_t>, 4>;
+template <class Layout>
+using Pixels16 = Multiple<Layout, 2>;
+template <class Transform>
+using To32 = WidenedTwice<Widening<Transform>>;
+template <class Transform, bool Wide>
+using From32 = NarrowedTwice<ToWords<Transform, Wide>>;
 
 // Some of these test no size: a width or height below 1 then converts nothing, with StatusOk.
 constexpr Checks SizeTested{};

@@ -113,6 +113,24 @@ struct ToWords {
   }
 };
 
+// 16 pixels as two groups of 8 for a form that takes 8 16-bit samples per channel, to and from four
+// vectors of 32-bit samples per plane.
+template <class Form>
+struct WidenedTwice {
+  std::array<Triple<I32x4>, 4> operator()(const Pair<Triple<I16x8>>& samples) const {
+    const Pair<Triple<I32x4>> first = Form{}(samples[0]), second = Form{}(samples[1]);
+    return {first[0], first[1], second[0], second[1]};
+  }
+};
+
+template <class Form>
+struct NarrowedTwice {
+  Pair<Triple<I16x8>> operator()(const std::array<Triple<I32x4>, 4>& samples) const {
+    return {Form{}(Pair<Triple<I32x4>>{samples[0], samples[1]}),
+            Form{}(Pair<Triple<I32x4>>{samples[2], samples[3]})};
+  }
+};
+
 // Bytes with chroma offset by 128, both ways, for the 8-bit planes; chroma of 256 is held to 255.
 struct PlainForwardOffset {
   Triple<U8x16> operator()(const Triple<U8x16>& rgb) const {

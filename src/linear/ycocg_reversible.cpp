@@ -44,28 +44,29 @@ Status OVK_CALL ovkiYCoCgToBGR_Rev_16s8u_P3C4R(const int16_t* const src[3], int 
 Status OVK_CALL ovkiSBGRToYCoCg_Rev_16s32s_C3P3R(const int16_t* src, int srcStep,
                                                  int32_t* const dst[3], int dstStep,
                                                  ImageSize roiSize) {
-  return YCoCgImage<Widening<LiftForward>, SizeTested, Bgr3<int16_t>, WideYCoCgPlanes<int32_t>>(
+  return YCoCgImage<To32<LiftForward>, SizeTested, Pixels16<Bgr3<int16_t>>, Planes32>(
       {src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiSBGRToYCoCg_Rev_16s32s_C4P3R(const int16_t* src, int srcStep,
                                                  int32_t* const dst[3], int dstStep,
                                                  ImageSize roiSize) {
-  return YCoCgImage<Widening<LiftForward>, SizeUntested, Bgr4<int16_t>, WideYCoCgPlanes<int32_t>>(
+  return YCoCgImage<To32<LiftForward>, SizeUntested, Pixels16<Bgr4<int16_t>>, Planes32>(
       {src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiYCoCgToSBGR_Rev_32s16s_P3C3R(const int32_t* const src[3], int srcStep,
                                                  int16_t* dst, int dstStep, ImageSize roiSize) {
-  return YCoCgImage<ToWords<LiftInverse, true>, SizeUntested, WideYCoCgPlanes<int32_t>,
-                    Bgr3<int16_t>>({src, srcStep}, {dst, dstStep}, roiSize);
+  return YCoCgImage<From32<LiftInverse, true>, SizeUntested, Planes32, Pixels16<Bgr3<int16_t>>>(
+      {src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiYCoCgToSBGR_Rev_32s16s_P3C4R(const int32_t* const src[3], int srcStep,
                                                  int16_t* dst, int dstStep, ImageSize roiSize,
                                                  int16_t alpha) {
-  return YCoCgImage<ToWords<LiftInverse, true>, SizeUntested, WideYCoCgPlanes<int32_t>,
-                    Bgr4SetAlpha<int16_t>>({src, srcStep}, {dst, dstStep, alpha}, roiSize);
+  return YCoCgImage<From32<LiftInverse, true>, SizeUntested, Planes32,
+                    Pixels16<Bgr4SetAlpha<int16_t>>>({src, srcStep}, {dst, dstStep, alpha},
+                                                     roiSize);
 }
 
 // 16-bit samples through 16-bit planes, every step modulo 2^16.
