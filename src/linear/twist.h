@@ -40,20 +40,27 @@ class NearestForTheCall {
   uint32_t saved_;
 };
 
+// Three-channel float images above this many floats are written past the cache, which they would
+// only crowd. The count is of the whole image, taken wide enough not to wrap.
+constexpr bool StreamsThreeChannelFloats(ImageSize size) { return 3 * PixelCount(size) > 34992; }
+
 // The most pixels that one pass of the walker takes from an image that is one long run.
 constexpr int64_t LongestRun = int64_t{1} << 28;
 
 // Calls kernel(srcRow, dstRow, pixels) for every row, or, where both images are contiguous, for
 // the whole image as one run (in pieces that an int can count), so that the body is not
 // interrupted at the ends of rows.
+// Whether each step is exactly the bytes of a row, so that the rows follow one another. The row's
+// bytes are counted wide enough not to wrap round to a small step.
+constexpr bool IsRowLength(int64_t step, int width, int pixelBytes) {
+  return step == int64_t{width} * pixelBytes;
+}
+
 template <class From, class To, class Kernel>
 void EachRowOrRun(const SrcImage<From>& src, const DstImage<To>& dst, ImageSize size,
                   const Kernel& kernel) {
-  const auto isRowLength = [&](int64_t step, PlaneShape cell) {
-    return step == int64_t{size.width} * cell.bytes;
-  };
-  if (isRowLength(src.plane(0).step, From::Planes[0]) &&
-      isRowLength(dst.plane(0).step, To::Planes[0])) {
+  if (IsRowLength(src.plane(0).step, size.width, From::Planes[0].bytes) &&
+      IsRowLength(dst.plane(0).step, size.width, To::Planes[0].bytes)) {
     SrcRow<From> in = src[0];
     DstRow<To> out = dst[0];
     for (int64_t left = PixelCount(size); left > 0; left -= LongestRun) {

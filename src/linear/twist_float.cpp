@@ -15,9 +15,6 @@ using F4 = C4<float>;
 using FA4 = AC4Untouched<float>;  // the fourth float is neither read nor written
 using FP3 = P3<float>;
 
-// Three-channel images above this many floats are written past the cache.
-constexpr int64_t CachedFloats = 34992;
-
 template <class Layout, class Form>
 void TwistRow(SrcRow<Layout> src, DstRow<Layout> dst, int width, const Form& form) {
   MapColumns(form, src, dst, {0, width});
@@ -49,7 +46,7 @@ Status OVK_CALL ovkiColorTwist_32f_C3R(const float* src, int srcStep, float* dst
   if (twist == nullptr) return StatusNullPointer;
   const auto work = [&](const SrcImage<F3>& in, const DstImage<F3>& out, ImageSize all) {
     const Twist3x4 form(twist);
-    const bool large = 3 * PixelCount(all) > CachedFloats;
+    const bool large = StreamsThreeChannelFloats(all);
     EachRowOrRun(in, out, all, [&](SrcRow<F3> from, DstRow<F3> to, int pixels) {
       TwistRun(from, to, pixels, form, large);
     });
