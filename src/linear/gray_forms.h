@@ -2,21 +2,28 @@
 // channel, and gives their gray values. Results outside the type's range saturate.
 #pragma once
 
-#include <cmath>
-
 #include "simd/convert.h"
 
 namespace ovk::linear {
 
+// floor(x) for |x| <= 2^40, made of 32-bit conversions, which the 32-bit build does without x87.
+inline int64_t FloorToInteger(double x) {
+  const auto high = static_cast<int32_t>(x / 65536.0);  // toward zero, and so is the rest
+  const double rest = x - high * 65536.0;
+  auto low = static_cast<int32_t>(rest);
+  if (low > rest) --low;
+  return int64_t{high} * 65536 + low;
+}
+
 // The 8-bit weights: q = floor(w * 32768 + 0.5), which for most weights lies in 0..65535. Weights
-// beyond that, negative ones included, keep their sign and are held to 2^53, where int64 sums of
-// three 8-bit products still cannot overflow; NaN counts as 0.
+// beyond that, negative ones included, keep their sign and are held to 2^40, where the sums of
+// three 8-bit products are still exact; NaN counts as 0.
 struct GrayWeightsQ15 {
   explicit GrayWeightsQ15(const float* w) {
     for (int k = 0; k < 3; ++k) {
-      const double q = std::floor(double{w[k]} * 32768.0 + 0.5);
-      constexpr double Most = 0x1p53;
-      wide[k] = q != q ? 0 : static_cast<int64_t>(q < -Most ? -Most : q > Most ? Most : q);
+      constexpr double Most = 0x1p40;
+      const double q = double{w[k]} * 32768.0 + 0.5;
+      wide[k] = q != q ? 0 : FloorToInteger(q < -Most ? -Most : q > Most ? Most : q);
       fitsLanes = fitsLanes && wide[k] >= 0 && wide[k] <= 65535;
     }
   }
