@@ -144,6 +144,12 @@ void MapColumns(const Form& form, SrcRow<From> src, DstRow<To> dst, Columns colu
   ForEachBlock<PixelsPerLoad<From>>(columns, step, src, dst);
 }
 
+// The row kernel of a conversion with one form for the whole row, made by the caller.
+template <class From, class To, class Form>
+void MapRowWith(SrcRow<From> src, DstRow<To> dst, int width, const Form& form) {
+  MapColumns(form, src, dst, {0, width});
+}
+
 // The row kernel of a conversion whose forms have no parameters.
 template <class From, class To, class Body, Split BodyWidth = WholeRow, class Tail = Body>
 void MapRow(SrcRow<From> src, DstRow<To> dst, int width) {

@@ -42,11 +42,6 @@ Status Gray8u(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageS
                            });
 }
 
-template <class From, class Form>
-void GrayRow(SrcRow<From> src, DstRow<C1<typename From::Sample>> dst, int width, const Form& form) {
-  MapColumns(form, src, dst, {0, width});
-}
-
 // 16-bit and float samples: one form for the whole row. Steps are rounded down to whole samples.
 template <class Form, class From, class T>
 Status GrayOf(const T* src, int srcStep, T* dst, int dstStep, ImageSize size,
@@ -54,8 +49,8 @@ Status GrayOf(const T* src, int srcStep, T* dst, int dstStep, ImageSize size,
   using To = C1<typename From::Sample>;
   return Convert<WholeSampleSteps>(SrcImage<From>{src, srcStep}, DstImage<To>{dst, dstStep}, size,
                                    [&](const auto& in, const auto& out, ImageSize all) {
-                                     EachRow<GrayRow<From, Form>>(in, out, all,
-                                                                  Form(OrDefault(weights)));
+                                     EachRow<MapRowWith<From, To, Form>>(in, out, all,
+                                                                         Form(OrDefault(weights)));
                                    });
 }
 

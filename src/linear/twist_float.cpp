@@ -15,17 +15,12 @@ using F4 = C4<float>;
 using FA4 = AC4Untouched<float>;  // the fourth float is neither read nor written
 using FP3 = P3<float>;
 
-template <class Layout, class Form>
-void TwistRow(SrcRow<Layout> src, DstRow<Layout> dst, int width, const Form& form) {
-  MapColumns(form, src, dst, {0, width});
-}
-
 template <class Layout>
 Status Twist(const SrcImage<Layout>& src, const DstImage<Layout>& dst, ImageSize size,
              Matrix3 twist) {
   if (twist == nullptr) return StatusNullPointer;
   return Convert<TwistChecks>(src, dst, size, [&](const auto& in, const auto& out, ImageSize all) {
-    EachRow<TwistRow<Layout, Twist3x4>>(in, out, all, Twist3x4(twist));
+    EachRow<MapRowWith<Layout, Layout, Twist3x4>>(in, out, all, Twist3x4(twist));
   });
 }
 

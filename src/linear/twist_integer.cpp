@@ -1,7 +1,6 @@
 // The colour twist of 8u, 16u and 16s images by a float matrix.
 
 #include "frame/exports.h"
-#include "linear/pixel_layouts.h"
 #include "linear/twist.h"
 
 namespace ovk {
@@ -11,22 +10,17 @@ using namespace linear;
 
 using Matrix = const float (*)[4];
 
-// Every pixel takes the same arithmetic, so the whole row is one form; the alpha of an AC4 image is
-// neither read nor written.
-template <class Layout>
-void TwistRow(SrcRow<Layout> src, DstRow<Layout> dst, int width,
-              const TwistToIntegers<typename Layout::Sample>& form) {
-  MapColumns(form, src, dst, {0, width});
-}
-
+// Every pixel takes the same arithmetic, so a row is one form. The alpha of an AC4 image is neither
+// read nor written.
 template <class Layout>
 Status Twist(const SrcImage<Layout>& src, const DstImage<Layout>& dst, ImageSize size,
              Matrix twist) {
   if (twist == nullptr) return StatusNullPointer;
   return Convert<TwistChecks>(src, dst, size, [&](const auto& in, const auto& out, ImageSize all) {
-    const TwistToIntegers<typename Layout::Sample> form(twist);
+    using Form = TwistToIntegers<typename Layout::Sample>;
+    const Form form(twist);
     const NearestForTheCall nearest;
-    EachRow<TwistRow<Layout>>(in, out, all, form);
+    EachRow<MapRowWith<Layout, Layout, Form>>(in, out, all, form);
   });
 }
 

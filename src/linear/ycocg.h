@@ -37,11 +37,6 @@ using From32 = NarrowedTwice<ToWords<Transform, Wide>>;
 constexpr Checks SizeTested{};
 constexpr Checks SizeUntested{.minSize = {Untested, Untested}};
 
-template <class Form, class From, class To>
-void YCoCgRow(SrcRow<From> src, DstRow<To> dst, int width) {
-  MapColumns(Form{}, src, dst, {0, width});
-}
-
 // Rows with 32-bit planes whose four row addresses are multiples of 16, and whose width is a
 // multiple of 8, are written past the cache.
 template <class Form, class From, class To>
@@ -64,7 +59,7 @@ Status YCoCgImage(const SrcImage<From>& src, const DstImage<To>& dst, ImageSize 
   if constexpr (sizeof(typename From::Sample) == 4 || sizeof(typename To::Sample) == 4) {
     return ConvertImage<StreamedImage<Form, From, To>, Rules>(src, dst, size);
   } else {
-    return ConvertRows<YCoCgRow<Form, From, To>, Rules>(src, dst, size);
+    return ConvertRows<MapRow<From, To, Form>, Rules>(src, dst, size);
   }
 }
 
