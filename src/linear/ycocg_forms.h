@@ -11,7 +11,8 @@ struct PlainForward {
   template <class L>
   static Triple<L> Apply(const Triple<L>& rgb) {
     const auto [r, g, b] = rgb;
-    return {(r + g + g + b + 2) >> 2, (r - b + 1) >> 1, (g + g - r - b + 2) >> 2};
+    const L twoG = g + g, rb = r + b;
+    return {(twoG + rb + 2) >> 2, (r - b + 1) >> 1, (twoG - rb + 2) >> 2};
   }
 };
 
