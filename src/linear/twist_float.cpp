@@ -24,11 +24,15 @@ Status Twist(const SrcImage<Layout>& src, const DstImage<Layout>& dst, ImageSize
   });
 }
 
-// Streams the rows of `dst` that start at a multiple of 16, when `stream` says so.
+// Streams, when `stream` says so, the rows of `dst` that start at a multiple of 16 in vectors and
+// those that start at a multiple of 4 in pieces; others take ordinary stores.
 template <class Layout, class Form>
 void TwistRun(SrcRow<Layout> src, DstRow<Layout> dst, int pixels, const Form& form, bool stream) {
-  if (stream && dst.IsAligned()) {
+  const auto address = reinterpret_cast<uintptr_t>(dst.planes[0]);
+  if (stream && address % 16 == 0) {
     MapColumns<StoreMode::Streaming>(form, src, dst, {0, pixels});
+  } else if (stream && address % 4 == 0) {
+    MapColumns<StoreMode::StreamingPieces>(form, src, dst, {0, pixels});
   } else {
     MapColumns(form, src, dst, {0, pixels});
   }
@@ -83,7 +87,7 @@ Status OVK_CALL ovkiColorTwist_32f_C4R(const float* src, int srcStep, float* dst
   const auto work = [&](const SrcImage<F4>& in, const DstImage<F4>& out, ImageSize all) {
     const Twist4x4 form(twist);
     EachRowOrRun(in, out, all, [&](SrcRow<F4> from, DstRow<F4> to, int pixels) {
-      TwistRun(from, to, pixels, form, from.IsAligned());
+      TwistRun(from, to, pixels, form, from.IsAligned() && to.IsAligned());
     });
     StoreFence();
   };
