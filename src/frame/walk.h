@@ -135,7 +135,7 @@ constexpr int PixelsPerLoad = [] {
 
 // Converts `columns` pixel by pixel. The form is a function from what the source layout loads to
 // what the destination layout stores. The two rows may be the same memory. Streaming stores need
-// rows that start at a multiple of 16 and the caller's StoreFence().
+// rows aligned as their StoreMode says, and the caller's StoreFence().
 template <StoreMode Mode = StoreMode::Cached, class Form, class From, class To>
 void MapColumns(const Form& form, SrcRow<From> src, DstRow<To> dst, Columns columns) {
   const auto step = [form](SrcRow<From> in, DstRow<To> out) {
