@@ -32,6 +32,7 @@
 #include "ovkcc/chromalayout.h"
 #include "ovkcc/hls.h"
 #include "ovkcc/hsv.h"
+#include "ovkcc/linear.h"
 #include "ovkcc/lumachroma.h"
 #include "ovkcc/photo_ycc.h"
 #include "ovkcc/types.h"

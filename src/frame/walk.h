@@ -123,12 +123,31 @@ constexpr int GroupsOf(int width) {
   return width - width % Size;
 }
 
+// How many pixels a layout loads at once: one vector's worth, unless it says otherwise.
+template <class Layout>
+constexpr int PixelsPerLoad = [] {
+  if constexpr (requires { Layout::Pixels; }) {
+    return Layout::Pixels;
+  } else {
+    return Vec<typename Layout::Sample>::Lanes;
+  }
+}();
+
 // Converts `columns` pixel by pixel. The form is a function from what the source layout loads to
-// what the destination layout stores. The two rows may be the same memory.
-template <class Form, class From, class To>
+// what the destination layout stores. The two rows may be the same memory. Streaming stores need
+// rows aligned as their StoreMode says, and the caller's StoreFence().
+template <StoreMode Mode = StoreMode::Cached, class Form, class From, class To>
 void MapColumns(const Form& form, SrcRow<From> src, DstRow<To> dst, Columns columns) {
-  const auto step = [form](SrcRow<From> in, DstRow<To> out) { out.Store(form(in.Load())); };
-  ForEachBlock<Vec<typename From::Sample>::Lanes>(columns, step, src, dst);
+  const auto step = [form](SrcRow<From> in, DstRow<To> out) {
+    out.template Store<Mode>(form(in.Load()));
+  };
+  ForEachBlock<PixelsPerLoad<From>>(columns, step, src, dst);
+}
+
+// The row kernel of a conversion with one form for the whole row, made by the caller.
+template <class From, class To, class Form>
+void MapRowWith(SrcRow<From> src, DstRow<To> dst, int width, const Form& form) {
+  MapColumns(form, src, dst, {0, width});
 }
 
 // The row kernel of a conversion whose forms have no parameters.

@@ -74,6 +74,35 @@ inline I16x8 AddPairs(I16x8 a, I16x8 b) { return I16x8::From(_mm_hadd_epi16(a.ra
 inline I32x4 MulAddPairs(I16x8 a, I16x8 b) { return I32x4::From(_mm_madd_epi16(a.raw, b.raw)); }
 inline I16x8 MulAddPairs(U8x16 a, I8x16 b) { return I16x8::From(_mm_maddubs_epi16(a.raw, b.raw)); }
 
+// Sums and products whose operands stay in the written order. Of two NaN operands the processor
+// returns the first, so this fixes which payload a result carries; the operators leave the order to
+// the compiler.
+
+inline F32x4 AddInOrder(F32x4 a, F32x4 b) {
+  asm("addps %1, %0" : "+x"(a.raw) : "x"(b.raw));
+  return a;
+}
+inline F32x4 MulInOrder(F32x4 a, F32x4 b) {
+  asm("mulps %1, %0" : "+x"(a.raw) : "x"(b.raw));
+  return a;
+}
+inline F64x2 AddInOrder(F64x2 a, F64x2 b) {
+  asm("addpd %1, %0" : "+x"(a.raw) : "x"(b.raw));
+  return a;
+}
+inline F64x2 MulInOrder(F64x2 a, F64x2 b) {
+  asm("mulpd %1, %0" : "+x"(a.raw) : "x"(b.raw));
+  return a;
+}
+inline double AddInOrder(double a, double b) {
+  asm("addsd %1, %0" : "+x"(a) : "x"(b));
+  return a;
+}
+inline double MulInOrder(double a, double b) {
+  asm("mulsd %1, %0" : "+x"(a) : "x"(b));
+  return a;
+}
+
 // Reciprocals
 
 // The processor's own estimate of 1 / v: its relative error is at most 1.5 / 4096, and its bits

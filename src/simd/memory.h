@@ -23,15 +23,29 @@ V LoadLow(const uint8_t* address) {
   if constexpr (Bytes == 8) return V::From(_mm_loadu_si64(address));
 }
 
-// A streaming store passes the cache by. Its address is a multiple of 16, and a StoreFence() has to
-// follow the last one before the call returns.
-enum class StoreMode { Cached, Streaming };
+// A streaming store passes the cache by, and a StoreFence() has to follow the last one before the
+// call returns. Its address is a multiple of 16; in pieces, a multiple of 4, each 16 bytes being
+// written as four streaming stores of 4 bytes.
+enum class StoreMode { Cached, Streaming, StreamingPieces };
+
+// Writes the first `Bytes` bytes of a vector with streaming stores of 4 bytes each, to an address
+// that is a multiple of 4. Nothing beyond them is touched.
+template <int Bytes>
+void StreamLow(uint8_t* address, U8x16 v) {
+  static_assert(Bytes % 4 == 0 && Bytes <= 16);
+  __m128i bits = v.raw;
+  for (int i = 0; i < Bytes; i += 4, bits = _mm_srli_si128(bits, 4)) {
+    _mm_stream_si32(reinterpret_cast<int*>(address + i), _mm_cvtsi128_si32(bits));
+  }
+}
 
 // Writes a vector or a single sample.
 template <StoreMode Mode = StoreMode::Cached, class V>
 void Store(uint8_t* address, V value) {
   if constexpr (Mode == StoreMode::Streaming) {
     _mm_stream_si128(reinterpret_cast<__m128i*>(address), As<U8x16>(value).raw);
+  } else if constexpr (Mode == StoreMode::StreamingPieces) {
+    StreamLow<16>(address, As<U8x16>(value));
   } else {
     std::memcpy(address, &value, sizeof value);
   }

@@ -1,0 +1,84 @@
+// What the colour twists share beyond their arithmetic: checks, rounding mode, and the walk.
+#pragma once
+
+#include "frame/convert.h"
+#include "frame/float_environment.h"
+#include "frame/layouts.h"
+#include "frame/walk.h"
+#include "linear/twist_forms.h"
+
+namespace ovk::linear {
+
+constexpr Checks TwistChecks{.steps = When::AfterSize};
+
+// The SIMD rounding field: 0 to nearest, 0x2000 down, 0x4000 up, 0x6000 toward zero.
+constexpr uint32_t RoundingField = 0x6000;
+
+// Sets the rounding field to `mode` unless it holds that already; returns the register as it was.
+inline uint32_t SetRoundingControl(uint32_t mode) {
+  const uint32_t saved = GetMxcsr();
+  if ((saved & RoundingField) != mode) SetMxcsr(mode, RoundingField);
+  return saved;
+}
+
+inline void RestoreMxcsr(uint32_t saved) { SetMxcsr(saved, ~0u); }
+
+// Integer twists round to nearest whatever the caller's mode. Both switches are barriers to the
+// compiler, so no load, store or arithmetic of the rows moves across them. A caller at nearest gets
+// its register back untouched, with the flags that the conversion raised; any other caller gets it
+// back bit for bit, without them.
+class NearestForTheCall {
+ public:
+  NearestForTheCall() : saved_(SetRoundingControl(0)) {}
+  ~NearestForTheCall() {
+    if ((saved_ & RoundingField) != 0) RestoreMxcsr(saved_);
+  }
+  NearestForTheCall(const NearestForTheCall&) = delete;
+  NearestForTheCall& operator=(const NearestForTheCall&) = delete;
+
+ private:
+  uint32_t saved_;
+};
+
+// Three-channel float images above this many floats are written past the cache, which they would
+// only crowd. The count is of the whole image, taken wide enough not to wrap.
+constexpr bool StreamsThreeChannelFloats(ImageSize size) { return 3 * PixelCount(size) > 34992; }
+
+// The most pixels that one pass of the walker takes from an image that is one long run.
+constexpr int64_t LongestRun = int64_t{1} << 28;
+
+// Calls kernel(srcRow, dstRow, pixels) for every row, or, where both images are contiguous, for
+// the whole image as one run (in pieces that an int can count), so that the body is not
+// interrupted at the ends of rows.
+// Whether each step is exactly the bytes of a row, so that the rows follow one another. The row's
+// bytes are counted wide enough not to wrap round to a small step.
+constexpr bool IsRowLength(int64_t step, int width, int pixelBytes) {
+  return step == int64_t{width} * pixelBytes;
+}
+
+template <class From, class To, class Kernel>
+void EachRowOrRun(const SrcImage<From>& src, const DstImage<To>& dst, ImageSize size,
+                  const Kernel& kernel) {
+  if (IsRowLength(src.plane(0).step, size.width, From::Planes[0].bytes) &&
+      IsRowLength(dst.plane(0).step, size.width, To::Planes[0].bytes)) {
+    SrcRow<From> in = src[0];
+    DstRow<To> out = dst[0];
+    for (int64_t left = PixelCount(size); left > 0; left -= LongestRun) {
+      const int pixels = static_cast<int>(std::min(left, LongestRun));
+      kernel(in, out, pixels);
+      in = in.From(pixels), out = out.From(pixels);
+    }
+    return;
+  }
+  for (int y = 0; y < size.height; ++y) kernel(src[y], dst[y], size.width);
+}
+
+// A twist, whose matrix must not be null either.
+template <class Form, Checks Rules = TwistChecks, class From, class To, class Work>
+Status TwistImage(const SrcImage<From>& src, const DstImage<To>& dst, ImageSize size,
+                  const void* twist, Work work) {
+  if (twist == nullptr) return StatusNullPointer;
+  return Convert<Rules>(src, dst, size, work);
+}
+
+}  // namespace ovk::linear

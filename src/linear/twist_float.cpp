@@ -1,0 +1,98 @@
+// The colour twist of float images. Nothing is clamped, and every product and sum is rounded in
+// the caller's mode.
+
+#include "frame/exports.h"
+#include "linear/twist.h"
+
+namespace ovk {
+namespace {
+
+using namespace linear;
+
+using Matrix3 = const float (*)[4];
+using F3 = C3<float>;
+using F4 = C4<float>;
+using FA4 = AC4Untouched<float>;  // the fourth float is neither read nor written
+using FP3 = P3<float>;
+
+template <class Layout>
+Status Twist(const SrcImage<Layout>& src, const DstImage<Layout>& dst, ImageSize size,
+             Matrix3 twist) {
+  if (twist == nullptr) return StatusNullPointer;
+  return Convert<TwistChecks>(src, dst, size, [&](const auto& in, const auto& out, ImageSize all) {
+    EachRow<MapRowWith<Layout, Layout, Twist3x4>>(in, out, all, Twist3x4(twist));
+  });
+}
+
+// Streams, when `stream` says so, the rows of `dst` that start at a multiple of 16 in vectors and
+// those that start at a multiple of 4 in pieces; others take ordinary stores.
+template <class Layout, class Form>
+void TwistRun(SrcRow<Layout> src, DstRow<Layout> dst, int pixels, const Form& form, bool stream) {
+  const auto address = reinterpret_cast<uintptr_t>(dst.planes[0]);
+  if (stream && address % 16 == 0) {
+    MapColumns<StoreMode::Streaming>(form, src, dst, {0, pixels});
+  } else if (stream && address % 4 == 0) {
+    MapColumns<StoreMode::StreamingPieces>(form, src, dst, {0, pixels});
+  } else {
+    MapColumns(form, src, dst, {0, pixels});
+  }
+}
+
+}  // namespace
+
+Status OVK_CALL ovkiColorTwist_32f_C3R(const float* src, int srcStep, float* dst, int dstStep,
+                                       ImageSize roiSize, const float twist[3][4]) {
+  if (twist == nullptr) return StatusNullPointer;
+  const auto work = [&](const SrcImage<F3>& in, const DstImage<F3>& out, ImageSize all) {
+    const Twist3x4 form(twist);
+    const bool large = StreamsThreeChannelFloats(all);
+    EachRowOrRun(in, out, all, [&](SrcRow<F3> from, DstRow<F3> to, int pixels) {
+      TwistRun(from, to, pixels, form, large);
+    });
+    if (large) StoreFence();
+  };
+  return Convert<TwistChecks>(SrcImage<F3>{src, srcStep}, DstImage<F3>{dst, dstStep}, roiSize,
+                              work);
+}
+
+Status OVK_CALL ovkiColorTwist_32f_C3IR(float* srcDst, int srcDstStep, ImageSize roiSize,
+                                        const float twist[3][4]) {
+  return Twist<F3>({srcDst, srcDstStep}, {srcDst, srcDstStep}, roiSize, twist);
+}
+
+Status OVK_CALL ovkiColorTwist_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep,
+                                        ImageSize roiSize, const float twist[3][4]) {
+  return Twist<FA4>({src, srcStep}, {dst, dstStep}, roiSize, twist);
+}
+
+Status OVK_CALL ovkiColorTwist_32f_AC4IR(float* srcDst, int srcDstStep, ImageSize roiSize,
+                                         const float twist[3][4]) {
+  return Twist<FA4>({srcDst, srcDstStep}, {srcDst, srcDstStep}, roiSize, twist);
+}
+
+Status OVK_CALL ovkiColorTwist_32f_P3R(const float* const src[3], int srcStep, float* const dst[3],
+                                       int dstStep, ImageSize roiSize, const float twist[3][4]) {
+  return Twist<FP3>({src, srcStep}, {dst, dstStep}, roiSize, twist);
+}
+
+Status OVK_CALL ovkiColorTwist_32f_IP3R(float* const srcDst[3], int srcDstStep, ImageSize roiSize,
+                                        const float twist[3][4]) {
+  return Twist<FP3>({srcDst, srcDstStep}, {srcDst, srcDstStep}, roiSize, twist);
+}
+
+// Rows whose source and destination both start at a multiple of 16 are streamed, at any size.
+Status OVK_CALL ovkiColorTwist_32f_C4R(const float* src, int srcStep, float* dst, int dstStep,
+                                       ImageSize roiSize, const float twist[4][4]) {
+  if (twist == nullptr) return StatusNullPointer;
+  const auto work = [&](const SrcImage<F4>& in, const DstImage<F4>& out, ImageSize all) {
+    const Twist4x4 form(twist);
+    EachRowOrRun(in, out, all, [&](SrcRow<F4> from, DstRow<F4> to, int pixels) {
+      TwistRun(from, to, pixels, form, from.IsAligned() && to.IsAligned());
+    });
+    StoreFence();
+  };
+  return Convert<TwistChecks>(SrcImage<F4>{src, srcStep}, DstImage<F4>{dst, dstStep}, roiSize,
+                              work);
+}
+
+}  // namespace ovk
