@@ -30,6 +30,7 @@
 #define OVKCC_H
 
 #include "ovkcc/chromalayout.h"
+#include "ovkcc/demosaic.h"
 #include "ovkcc/hls.h"
 #include "ovkcc/hsv.h"
 #include "ovkcc/linear.h"

@@ -66,6 +66,7 @@ struct Traits {
   bool imagesAfterSize = false;  // a bad size is reported before a null image or plane of a pair
   bool testsSteps = false;       // a step below 1 is StatusBadStep
   bool roundsSteps = false;      // steps are rounded down to whole samples
+  bool sampleSteps = false;      // steps must be whole samples, and are not rounded
   bool wholeImage = false;       // takes no steps
   std::string variant;           // tells several lines of one export apart
 

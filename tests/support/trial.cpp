@@ -21,7 +21,7 @@ Trial::Trial(const Export& line, ImageSize imageSize, Placement placement, Dice 
 
 Operand Trial::MakeOperand(const Format& format) {
   const int sampleBytes = BytesOf(format.type);
-  const int stepUnit = line_.traits.roundsSteps ? sampleBytes : 1;
+  const int stepUnit = line_.traits.roundsSteps || line_.traits.sampleSteps ? sampleBytes : 1;
   const bool arbitrary = placement_ == Placement::Arbitrary;
   Skew skew;
   if (arbitrary) {
@@ -41,7 +41,8 @@ Operand Trial::MakeOperand(const Format& format) {
     Fill(buffer, format.type);
     operand.planes[i] = buffer.origin();
     // A function that rounds its steps gets something to round.
-    operand.steps[i++] = buffer.step() + (placement_ == Placement::Skewed ? stepUnit - 1 : 0);
+    const bool roundable = placement_ == Placement::Skewed && line_.traits.roundsSteps;
+    operand.steps[i++] = buffer.step() + (roundable ? stepUnit - 1 : 0);
   }
   return operand;
 }
