@@ -5,62 +5,114 @@
 #include <algorithm>
 
 #include "ahdpipeline/fetch.h"
+#include "ahdpipeline/lanes.h"
 #include "ahdpipeline/sites.h"
 
 namespace ovk::ahd {
 
 // A colour site's green from its two green neighbours a and b and the same colour two samples away
 // on both sides, kept between the two greens. The first shift rounds toward minus infinity.
-constexpr int InterpolateGreen(int centre, int a, int b, int far1, int far2) {
-  const int v = ((2 * centre - far1 - far2) >> 2) + ((a + b) >> 1);
-  return std::clamp(v, std::min(a, b), std::max(a, b));
+template <class V>
+V InterpolateGreen(V centre, V a, V b, V far1, V far2) {
+  const V v = ((centre + centre - far1 - far2) >> 2) + ((a + b) >> 1);
+  return Min(Max(v, Min(a, b)), Max(a, b));
 }
 
 template <class T>
-constexpr T ClampSample(int v) {
-  return static_cast<T>(std::clamp<int>(v, 0, T(~T{0})));
+T ClampSample(int v) {
+  return static_cast<T>(Min(Max(v, 0), T(~T{0})));
 }
 
+// The rows of the source around one window row.
+template <class T>
+struct Neighbourhood {
+  SourceSamples<T> above2, above, here, below, below2;
+};
+
 // Fills green row k of both candidates, elements 0 to width + 5, and copies the raw samples into
-// both candidates' planes of the row's colour.
+// both candidates' planes of the row's colour. Vectors take the elements whose columns need no
+// mirror, from an even element on, so that their lanes keep the row's site pattern.
 template <class T, RowSites Sites, class Fetch>
 void GreenStage(const Fetch& fetch, Rect rect, const WorkBuffer<T>& work, ptrdiff_t k) {
+  using W = Wide<T>;
   const ptrdiff_t row = rect.y - Apron + k, left = rect.x - Apron, count = rect.width + 2 * Apron;
-  const SourceSamples<T> above2 = fetch.Row(row - 2), above = fetch.Row(row - 1);
-  const SourceSamples<T> here = fetch.Row(row), below = fetch.Row(row + 1);
-  const SourceSamples<T> below2 = fetch.Row(row + 2);
+  const Neighbourhood<T> rows{fetch.Row(row - 2), fetch.Row(row - 1), fetch.Row(row),
+                              fetch.Row(row + 1), fetch.Row(row + 2)};
+  const Samples<T> gh = work.Green(k, Horizontal), gv = work.Green(k, Vertical);
+  const Samples<T> rawH = work.Plane(k, Sites.colour, Horizontal);
+  const Samples<T> rawV = work.Plane(k, Sites.colour, Vertical);
 
-  for (const Candidate c : {Horizontal, Vertical}) {
-    const Samples<T> green = work.Green(k, c), raw = work.Plane(k, Sites.colour, c);
-    for (ptrdiff_t i = 0; i < count; ++i) {
-      const ptrdiff_t column = left + i, at = fetch.Column(column);
-      const int centre = here[at];
-      raw.Set(i, static_cast<T>(centre));
-      if (((i & 1) == 0) != Sites.colourFirst) {
-        green.Set(i, static_cast<T>(centre));
-      } else if (c == Horizontal) {
-        green.Set(i, static_cast<T>(InterpolateGreen(
-                         centre, here[fetch.Column(column - 1)], here[fetch.Column(column + 1)],
-                         here[fetch.Column(column - 2)], here[fetch.Column(column + 2)])));
-      } else {
-        green.Set(i, static_cast<T>(
-                         InterpolateGreen(centre, above[at], below[at], above2[at], below2[at])));
-      }
+  const auto element = [&](ptrdiff_t i) {
+    const ptrdiff_t column = left + i, at = fetch.Column(column);
+    const int centre = rows.here[at];
+    int h = centre, v = centre;
+    if (((i & 1) == 0) == Sites.colourFirst) {
+      const auto across = [&](ptrdiff_t d) -> int { return rows.here[fetch.Column(column + d)]; };
+      h = InterpolateGreen(centre, across(-1), across(1), across(-2), across(2));
+      v = InterpolateGreen<int>(centre, rows.above[at], rows.below[at], rows.above2[at],
+                                rows.below2[at]);
     }
+    rawH.Set(i, static_cast<T>(centre)), rawV.Set(i, static_cast<T>(centre));
+    gh.Set(i, static_cast<T>(h)), gv.Set(i, static_cast<T>(v));
+  };
+
+  ptrdiff_t begin = 0, end = count;
+  if constexpr (Fetch::Mirrors) {
+    begin = std::clamp<ptrdiff_t>(2 - left, 0, count);
+    begin += begin & 1;
+    end = std::clamp<ptrdiff_t>(fetch.lastColumn - 1 - left, begin, count);
   }
+  ptrdiff_t i = 0;
+  for (; i < begin; ++i) element(i);
+
+  const W colourLanes = Alternate<W>(Sites.colourFirst);
+  const auto at = [&](SourceSamples<T> r, ptrdiff_t c) {
+    return LoadWide<T>(r.bytes + c * ptrdiff_t{sizeof(T)});
+  };
+  constexpr ptrdiff_t Size = sizeof(T);
+  for (; i + W::Lanes <= end; i += W::Lanes) {
+    const ptrdiff_t c = left + i;
+    const W centre = at(rows.here, c);
+    const W h = InterpolateGreen(centre, at(rows.here, c - 1), at(rows.here, c + 1),
+                                 at(rows.here, c - 2), at(rows.here, c + 2));
+    const W v = InterpolateGreen(centre, at(rows.above, c), at(rows.below, c), at(rows.above2, c),
+                                 at(rows.below2, c));
+    StoreNarrow<T>(rawH.bytes + i * Size, centre), StoreNarrow<T>(rawV.bytes + i * Size, centre);
+    StoreNarrow<T>(gh.bytes + i * Size, Select(colourLanes, h, centre));
+    StoreNarrow<T>(gv.bytes + i * Size, Select(colourLanes, v, centre));
+  }
+  for (; i < count; ++i) element(i);
 }
 
 // Completes red and blue of row k of both candidates over elements 1 to width + 4. Every colour
 // that it reads is a raw sample, so the order of the elements does not matter.
 template <class T, RowSites Sites>
 void ColourStage(Rect rect, const WorkBuffer<T>& work, ptrdiff_t k) {
+  using W = Wide<T>;
+  constexpr ptrdiff_t Size = sizeof(T);
   const ptrdiff_t end = rect.width + 2 * Apron - 1;
+  const W colourLanes = Alternate<W>(!Sites.colourFirst);  // from element 1
   for (const Candidate c : {Horizontal, Vertical}) {
     const Samples<T> g = work.Green(k, c), gUp = work.Green(k - 1, c), gDown = work.Green(k + 1, c);
     const Samples<T> own = work.Plane(k, Sites.colour, c), other = work.Plane(k, Sites.Other(), c);
     const Samples<T> up = work.Plane(k - 1, Sites.Other(), c);
     const Samples<T> down = work.Plane(k + 1, Sites.Other(), c);
-    for (ptrdiff_t i = 1; i < end; ++i) {
+
+    ptrdiff_t i = 1;
+    for (; i + W::Lanes <= end; i += W::Lanes) {
+      const auto at = [&](Samples<T> plane, ptrdiff_t e) {
+        return LoadWide<T>(plane.bytes + e * Size);
+      };
+      const W green = at(g, i);
+      const W diagonals = (at(up, i - 1) + at(up, i + 1) + at(down, i - 1) + at(down, i + 1) -
+                           at(gUp, i - 1) - at(gUp, i + 1) - at(gDown, i - 1) - at(gDown, i + 1)) >>
+                          2;
+      const W sides = (at(own, i - 1) - at(g, i - 1) + at(own, i + 1) - at(g, i + 1)) >> 1;
+      const W vertical = (at(up, i) - at(gUp, i) + at(down, i) - at(gDown, i)) >> 1;
+      StoreNarrow<T>(other.bytes + i * Size, green + Select(colourLanes, diagonals, vertical));
+      StoreNarrow<T>(own.bytes + i * Size, Select(colourLanes, at(own, i), green + sides));
+    }
+    for (; i < end; ++i) {
       const int green = g[i];
       if (((i & 1) == 0) == Sites.colourFirst) {
         const int diagonals = up[i - 1] + up[i + 1] + down[i - 1] + down[i + 1] - gUp[i - 1] -

@@ -1,10 +1,11 @@
-// The homogeneity map of a window row, and the choice between the candidates that it steers.
+// The homogeneity map of a window row: for each pixel, how many of its four neighbours lie close
+// to it in luma and chroma in the horizontal candidate, less the same count in the vertical one.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstdlib>
 
+#include "ahdpipeline/lanes.h"
 #include "ahdpipeline/sites.h"
 
 namespace ovk::ahd {
@@ -31,64 +32,45 @@ constexpr Distance Between(const Ycc& p, const Ycc& q) {
   return {std::abs(p.y - q.y), square(p.cb - q.cb) + square(p.cr - q.cr)};
 }
 
+// For one pixel at a time.
+constexpr int NotAbove(int a, int limit) { return a <= limit; }
+constexpr int NotAbove(uint32_t a, uint32_t limit) { return a <= limit; }
+constexpr uint32_t Min(uint32_t a, uint32_t b) { return a < b ? a : b; }
+constexpr uint32_t Max(uint32_t a, uint32_t b) { return a < b ? b : a; }
+
 // The neighbours of a pixel, in the order left, right, up, down.
-using Neighbours = std::array<Distance, 4>;
+template <class D>
+using Neighbours = std::array<D, 4>;
 
-// Homogeneous neighbours of the horizontal candidate minus those of the vertical one. The limits
-// come from the horizontal candidate's row neighbours and the vertical one's column neighbours.
-constexpr int MapValue(const Neighbours& h, const Neighbours& v) {
-  const int luma = std::min(std::max(h[0].luma, h[1].luma), std::max(v[2].luma, v[3].luma));
-  const uint32_t chroma =
-      std::min(std::max(h[0].chroma, h[1].chroma), std::max(v[2].chroma, v[3].chroma));
-  const auto count = [&](const Neighbours& n) {
-    return int(
-        std::ranges::count_if(n, [&](Distance d) { return d.luma <= luma && d.chroma <= chroma; }));
+// How many of the neighbours are homogeneous, negated when they count as masks. The limits come
+// from the horizontal candidate's row neighbours and the vertical one's column neighbours, and a
+// distance equal to its limit passes.
+template <class Count, class D>
+Count Homogeneous(const Neighbours<D>& n, const Neighbours<D>& h, const Neighbours<D>& v) {
+  const auto limit = [&](auto part) {
+    return Min(Max(part(h[0]), part(h[1])), Max(part(v[2]), part(v[3])));
   };
-  return count(h) - count(v);
+  const auto luma = limit([](const D& d) { return d.luma; });
+  const auto chroma = limit([](const D& d) { return d.chroma; });
+  Count count(0);
+  for (const D& d : n) count = count + (NotAbove(d.luma, luma) & NotAbove(d.chroma, chroma));
+  return count;
 }
 
-// Map row k, elements 0 to width + 1 for window elements 2 to width + 3. Each pixel's luma and
-// chroma is formed once per map row and slides along it.
+// The map value of element e of row k: window element e + 2.
 template <class T>
-void HomogeneityStage(Rect rect, const WorkBuffer<T>& work, ptrdiff_t k) {
-  const auto pixel = [&](ptrdiff_t row, Candidate c, ptrdiff_t i) {
-    return ToYcc(work.Plane(row, Red, c)[i], work.Green(row, c)[i], work.Plane(row, Blue, c)[i]);
-  };
-  Ycc left[2], centre[2];
-  for (const Candidate c : {Vertical, Horizontal})
-    left[c] = pixel(k, c, 1), centre[c] = pixel(k, c, 2);
-
-  const Samples<typename WorkBuffer<T>::Map> map = work.MapRow(k);
-  for (ptrdiff_t e = 0; e < rect.width + 2; ++e) {
-    Neighbours n[2];
-    for (const Candidate c : {Vertical, Horizontal}) {
-      const Ycc right = pixel(k, c, e + 3);
-      n[c] = {Between(left[c], centre[c]), Between(right, centre[c]),
-              Between(pixel(k - 1, c, e + 2), centre[c]),
-              Between(pixel(k + 1, c, e + 2), centre[c])};
-      left[c] = centre[c], centre[c] = right;
-    }
-    map.Set(e, static_cast<typename WorkBuffer<T>::Map>(MapValue(n[Horizontal], n[Vertical])));
+int MapValue(const WorkBuffer<T>& work, ptrdiff_t k, ptrdiff_t e) {
+  Neighbours<Distance> n[2];
+  for (const Candidate c : {Vertical, Horizontal}) {
+    const auto pixel = [&](ptrdiff_t row, ptrdiff_t i) {
+      return ToYcc(work.Plane(row, Red, c)[i], work.Green(row, c)[i], work.Plane(row, Blue, c)[i]);
+    };
+    const Ycc centre = pixel(k, e + 2);
+    n[c] = {Between(pixel(k, e + 1), centre), Between(pixel(k, e + 3), centre),
+            Between(pixel(k - 1, e + 2), centre), Between(pixel(k + 1, e + 2), centre)};
   }
-}
-
-// Output row k - 3 from the candidate that the 3 x 3 sum of the map favours. A zero sum repeats
-// the last choice of the row; each row starts with the horizontal candidate.
-template <class T>
-void SelectStage(Rect rect, const WorkBuffer<T>& work, ptrdiff_t k, uint8_t* out) {
-  const auto m0 = work.MapRow(k - 1), m1 = work.MapRow(k), m2 = work.MapRow(k + 1);
-  const auto column = [&](ptrdiff_t e) { return m0[e] + m1[e] + m2[e]; };
-  const Samples<T> pixels{out};
-  int decision = 1, before = column(0), here = column(1);
-  for (ptrdiff_t b = 0; b < rect.width; ++b) {
-    const int after = column(b + 2);
-    if (const int sum = before + here + after; sum != 0) decision = sum;
-    before = here, here = after;
-    const Candidate c = decision < 0 ? Vertical : Horizontal;
-    pixels.Set(3 * b, work.Plane(k, Red, c)[b + Apron]);
-    pixels.Set(3 * b + 1, work.Green(k, c)[b + Apron]);
-    pixels.Set(3 * b + 2, work.Plane(k, Blue, c)[b + Apron]);
-  }
+  return Homogeneous<int>(n[Horizontal], n[Horizontal], n[Vertical]) -
+         Homogeneous<int>(n[Vertical], n[Horizontal], n[Vertical]);
 }
 
 }  // namespace ovk::ahd

@@ -3,7 +3,8 @@
 #pragma once
 
 #include "ahdpipeline/candidates.h"
-#include "ahdpipeline/homogeneity.h"
+#include "ahdpipeline/map_row.h"
+#include "ahdpipeline/select.h"
 
 namespace ovk::ahd {
 

@@ -34,6 +34,11 @@ U8x16 PackSaturated(const Pair<I16x8>& parts) {
   return U8x16::From(_mm_packus_epi16(parts[0].raw, parts[1].raw));
 }
 
+template <std::same_as<int8_t> T>
+I8x16 PackSaturated(const Pair<I16x8>& parts) {
+  return I8x16::From(_mm_packs_epi16(parts[0].raw, parts[1].raw));
+}
+
 template <std::same_as<int16_t> T>
 I16x8 PackSaturated(const Pair<I32x4>& parts) {
   return I16x8::From(_mm_packs_epi32(parts[0].raw, parts[1].raw));

@@ -1,0 +1,119 @@
+// The homogeneity map of a window row, on vectors of eight elements: luma and chroma in 16-bit
+// lanes, and the squared chroma distances of 16-bit samples in 32-bit lanes.
+#pragma once
+
+#include "ahdpipeline/homogeneity.h"
+
+namespace ovk::ahd {
+
+struct YccLanes {
+  U16x8 y;
+  I16x8 cb, cr;
+};
+
+// The weights of one sum as the pairs (red, green) and (blue, 1) of a multiply-add; the samples
+// enter it less 32768, which the luma sum adds back and the chroma sums, whose weights add up to
+// 0, do not need.
+inline YccLanes ToYcc(U16x8 r, U16x8 g, U16x8 b) {
+  const U16x8 bias(0x8000);
+  const Pair<I16x8> rg = Zip(As<I16x8>(r ^ bias), As<I16x8>(g ^ bias));
+  const Pair<I16x8> b1 = Zip(As<I16x8>(b ^ bias), I16x8(1));
+  const auto sum = [&](int wr, int wg, int wb, int add) {
+    const I16x8 first = As<I16x8>(I32x4(wg << 16 | (wr & 0xFFFF)));
+    const I16x8 second = As<I16x8>(I32x4(128 << 16 | (wb & 0xFFFF)));
+    return Generate<2>([&](auto half) {
+      return (MulAddPairs(rg[half], first) + MulAddPairs(b1[half], second) + add) >> 8;
+    });
+  };
+  return {PackSaturated<uint16_t>(sum(66, 129, 25, 220 * 32768)),
+          PackSaturated<int16_t>(sum(-38, -74, 112, 0)),
+          PackSaturated<int16_t>(sum(112, -94, -18, 0))};
+}
+
+inline U16x8 AbsDifference(U16x8 a, U16x8 b) { return SubSaturated(a, b) | SubSaturated(b, a); }
+inline U16x8 AbsDifference(I16x8 a, I16x8 b) { return As<U16x8>(Max(a, b) - Min(a, b)); }
+
+// Squared chroma distances of 16-bit samples, as unsigned 32-bit lanes.
+struct Wide32 {
+  std::array<I32x4, 2> halves;  // less 2^31, so that signed comparisons order them
+
+  friend Wide32 Min(const Wide32& a, const Wide32& b) {
+    return {Min(a.halves[0], b.halves[0]), Min(a.halves[1], b.halves[1])};
+  }
+  friend Wide32 Max(const Wide32& a, const Wide32& b) {
+    return {Max(a.halves[0], b.halves[0]), Max(a.halves[1], b.halves[1])};
+  }
+  friend I16x8 NotAbove(const Wide32& a, const Wide32& limit) {
+    return ~PackSaturated<int16_t>(
+        Pair<I32x4>{a.halves[0] > limit.halves[0], a.halves[1] > limit.halves[1]});
+  }
+};
+
+template <class T>
+auto ChromaDistance(U16x8 dcb, U16x8 dcr) {
+  if constexpr (sizeof(T) == 1) {
+    return dcb * dcb + dcr * dcr;  // below 57,249
+  } else {
+    const auto square = [](U16x8 d) { return Zip(d * d, MulHigh(d, d)); };
+    const Pair<U16x8> cb = square(dcb), cr = square(dcr);
+    const auto half = [&](int i) {
+      return As<I32x4>(As<U32x4>(cb[i]) + As<U32x4>(cr[i])) ^ I32x4(INT32_MIN);
+    };
+    return Wide32{{half(0), half(1)}};
+  }
+}
+
+template <class T>
+struct DistanceLanes {
+  U16x8 luma;
+  decltype(ChromaDistance<T>(U16x8(), U16x8())) chroma;
+};
+
+template <class T>
+DistanceLanes<T> Between(const YccLanes& p, const YccLanes& q) {
+  return {AbsDifference(p.y, q.y),
+          ChromaDistance<T>(AbsDifference(p.cb, q.cb), AbsDifference(p.cr, q.cr))};
+}
+
+// Eight consecutive lanes of ours from `first`, continued by those of `next`.
+inline YccLanes Slide1(const YccLanes& first, const YccLanes& next) {
+  return {Slide<1>(first.y, next.y), Slide<1>(first.cb, next.cb), Slide<1>(first.cr, next.cr)};
+}
+
+// Map row k, elements 0 to width + 1 for window elements 2 to width + 3. A vector of elements forms
+// the luma and chroma of each pixel it needs once; what is left goes one element at a time.
+template <class T>
+void HomogeneityStage(Rect rect, const WorkBuffer<T>& work, ptrdiff_t k) {
+  using Map = typename WorkBuffer<T>::Map;
+  constexpr ptrdiff_t Size = sizeof(T);
+  const Samples<Map> map = work.MapRow(k);
+  const ptrdiff_t count = rect.width + 2;
+  ptrdiff_t e = 0;
+  for (; e + 8 <= count; e += 8) {
+    Neighbours<DistanceLanes<T>> n[2];
+    for (const Candidate c : {Vertical, Horizontal}) {
+      const auto pixels = [&](ptrdiff_t row, ptrdiff_t i) {
+        const auto at = [&](Samples<T> plane) { return LoadEight<T>(plane.bytes + i * Size); };
+        return ToYcc(at(work.Plane(row, Red, c)), at(work.Green(row, c)),
+                     at(work.Plane(row, Blue, c)));
+      };
+      const YccLanes left = pixels(k, e + 1), right = pixels(k, e + 3);
+      const YccLanes centre = Slide1(
+          left,
+          {Slide<6>(right.y, right.y), Slide<6>(right.cb, right.cb), Slide<6>(right.cr, right.cr)});
+      n[c] = {Between<T>(left, centre), Between<T>(right, centre),
+              Between<T>(pixels(k - 1, e + 2), centre), Between<T>(pixels(k + 1, e + 2), centre)};
+    }
+    // Masks count as -1 each.
+    const I16x8 value = Homogeneous<I16x8>(n[Vertical], n[Horizontal], n[Vertical]) -
+                        Homogeneous<I16x8>(n[Horizontal], n[Horizontal], n[Vertical]);
+    if constexpr (sizeof(T) == 1) {
+      StoreLow<8>(map.bytes + e, PackSaturated<int8_t>(Pair<I16x8>{value, value}));
+    } else {
+      Store(map.bytes + 2 * e, value);
+    }
+  }
+  for (; e < count; ++e) map.Set(e, static_cast<Map>(MapValue(work, k, e)));
+}
+
+}  // namespace ovk::ahd
