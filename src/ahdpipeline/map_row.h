@@ -11,10 +11,17 @@ struct YccLanes {
   I16x8 cb, cr;
 };
 
-// The weights of one sum as the pairs (red, green) and (blue, 1) of a multiply-add; the samples
-// enter it less 32768, which the luma sum adds back and the chroma sums, whose weights add up to
-// 0, do not need.
-inline YccLanes ToYcc(U16x8 r, U16x8 g, U16x8 b) {
+// 8-bit samples: every partial sum fits 16-bit lanes, unsigned for luma and signed for chroma.
+inline YccLanes ToYcc8(U16x8 r, U16x8 g, U16x8 b) {
+  const I16x8 sr = As<I16x8>(r), sg = As<I16x8>(g), sb = As<I16x8>(b);
+  return {(r * 66 + g * 129 + b * 25 + 128) >> 8, (sb * 112 - sr * 38 - sg * 74 + 128) >> 8,
+          (sr * 112 - sg * 94 - sb * 18 + 128) >> 8};
+}
+
+// 16-bit samples: the weights of a sum as the pairs (red, green) and (blue, 1) of a multiply-add.
+// The samples enter it less 32768, which the luma sum adds back and the chroma sums, whose
+// weights add up to 0, do not need.
+inline YccLanes ToYcc16(U16x8 r, U16x8 g, U16x8 b) {
   const U16x8 bias(0x8000);
   const Pair<I16x8> rg = Zip(As<I16x8>(r ^ bias), As<I16x8>(g ^ bias));
   const Pair<I16x8> b1 = Zip(As<I16x8>(b ^ bias), I16x8(1));
@@ -28,6 +35,11 @@ inline YccLanes ToYcc(U16x8 r, U16x8 g, U16x8 b) {
   return {PackSaturated<uint16_t>(sum(66, 129, 25, 220 * 32768)),
           PackSaturated<int16_t>(sum(-38, -74, 112, 0)),
           PackSaturated<int16_t>(sum(112, -94, -18, 0))};
+}
+
+template <class T>
+YccLanes ToYcc(U16x8 r, U16x8 g, U16x8 b) {
+  return sizeof(T) == 1 ? ToYcc8(r, g, b) : ToYcc16(r, g, b);
 }
 
 inline U16x8 AbsDifference(U16x8 a, U16x8 b) { return SubSaturated(a, b) | SubSaturated(b, a); }
@@ -75,34 +87,57 @@ DistanceLanes<T> Between(const YccLanes& p, const YccLanes& q) {
           ChromaDistance<T>(AbsDifference(p.cb, q.cb), AbsDifference(p.cr, q.cr))};
 }
 
-// Eight consecutive lanes of ours from `first`, continued by those of `next`.
-inline YccLanes Slide1(const YccLanes& first, const YccLanes& next) {
-  return {Slide<1>(first.y, next.y), Slide<1>(first.cb, next.cb), Slide<1>(first.cr, next.cr)};
+// The lanes of `first` from lane N on, continued by those of `next`.
+template <int N>
+YccLanes Slide(const YccLanes& first, const YccLanes& next) {
+  return {Slide<N>(first.y, next.y), Slide<N>(first.cb, next.cb), Slide<N>(first.cr, next.cr)};
 }
 
-// Map row k, elements 0 to width + 1 for window elements 2 to width + 3. A vector of elements forms
-// the luma and chroma of each pixel it needs once; what is left goes one element at a time.
+// Map row k, elements 0 to width + 1 for window elements 2 to width + 3. Vectors take 8 elements
+// and slide the luma and chroma of the row along it, so that each is formed once; the last vector
+// forms those of its right neighbours by themselves, and what is left goes one element at a time.
 template <class T>
 void HomogeneityStage(Rect rect, const WorkBuffer<T>& work, ptrdiff_t k) {
   using Map = typename WorkBuffer<T>::Map;
   constexpr ptrdiff_t Size = sizeof(T);
   const Samples<Map> map = work.MapRow(k);
-  const ptrdiff_t count = rect.width + 2;
+  const ptrdiff_t count = rect.width + 2;  // the row's planes hold elements 1 to count + 2
+
+  struct Planes {
+    Samples<T> r, g, b;
+  };
+  const auto planes = [&](ptrdiff_t row, Candidate c) {
+    return Planes{work.Plane(row, Red, c), work.Green(row, c), work.Plane(row, Blue, c)};
+  };
+  const Planes above[2] = {planes(k - 1, Vertical), planes(k - 1, Horizontal)};
+  const Planes here[2] = {planes(k, Vertical), planes(k, Horizontal)};
+  const Planes below[2] = {planes(k + 1, Vertical), planes(k + 1, Horizontal)};
+  const auto pixels = [&](const Planes& p, ptrdiff_t i) {
+    const auto at = [&](Samples<T> plane) { return LoadEight<T>(plane.bytes + i * Size); };
+    return ToYcc<T>(at(p.r), at(p.g), at(p.b));
+  };
+
+  YccLanes left[2];
+  if (count >= 8) left[0] = pixels(here[0], 1), left[1] = pixels(here[1], 1);
   ptrdiff_t e = 0;
   for (; e + 8 <= count; e += 8) {
     Neighbours<DistanceLanes<T>> n[2];
     for (const Candidate c : {Vertical, Horizontal}) {
-      const auto pixels = [&](ptrdiff_t row, ptrdiff_t i) {
-        const auto at = [&](Samples<T> plane) { return LoadEight<T>(plane.bytes + i * Size); };
-        return ToYcc(at(work.Plane(row, Red, c)), at(work.Green(row, c)),
-                     at(work.Plane(row, Blue, c)));
-      };
-      const YccLanes left = pixels(k, e + 1), right = pixels(k, e + 3);
-      const YccLanes centre = Slide1(
-          left,
-          {Slide<6>(right.y, right.y), Slide<6>(right.cb, right.cb), Slide<6>(right.cr, right.cr)});
-      n[c] = {Between<T>(left, centre), Between<T>(right, centre),
-              Between<T>(pixels(k - 1, e + 2), centre), Between<T>(pixels(k + 1, e + 2), centre)};
+      YccLanes centre, right;
+      if (e + 16 <= count + 2) {
+        const YccLanes next = pixels(here[c], e + 9);
+        centre = Slide<1>(left[c], next), right = Slide<2>(left[c], next);
+        n[c] = {Between<T>(left[c], centre), Between<T>(right, centre),
+                Between<T>(pixels(above[c], e + 2), centre),
+                Between<T>(pixels(below[c], e + 2), centre)};
+        left[c] = next;
+      } else {
+        right = pixels(here[c], e + 3);
+        centre = Slide<1>(left[c], Slide<6>(right, right));
+        n[c] = {Between<T>(left[c], centre), Between<T>(right, centre),
+                Between<T>(pixels(above[c], e + 2), centre),
+                Between<T>(pixels(below[c], e + 2), centre)};
+      }
     }
     // Masks count as -1 each.
     const I16x8 value = Homogeneous<I16x8>(n[Vertical], n[Horizontal], n[Vertical]) -
