@@ -33,8 +33,8 @@ constexpr Distance Between(const Ycc& p, const Ycc& q) {
 }
 
 // For one pixel at a time.
-constexpr int NotAbove(int a, int limit) { return a <= limit; }
-constexpr int NotAbove(uint32_t a, uint32_t limit) { return a <= limit; }
+constexpr int Above(int a, int limit) { return a > limit; }
+constexpr int Above(uint32_t a, uint32_t limit) { return a > limit; }
 constexpr uint32_t Min(uint32_t a, uint32_t b) { return a < b ? a : b; }
 constexpr uint32_t Max(uint32_t a, uint32_t b) { return a < b ? b : a; }
 
@@ -42,18 +42,22 @@ constexpr uint32_t Max(uint32_t a, uint32_t b) { return a < b ? b : a; }
 template <class D>
 using Neighbours = std::array<D, 4>;
 
-// How many of the neighbours are homogeneous, negated when they count as masks. The limits come
-// from the horizontal candidate's row neighbours and the vertical one's column neighbours, and a
-// distance equal to its limit passes.
+// Homogeneous neighbours of the horizontal candidate less those of the vertical one, counted as
+// the other way round for the neighbours that are not: as masks, which count -1 each, the result
+// has the right sign. The limits come from the horizontal candidate's row neighbours and the
+// vertical one's column neighbours, and a distance equal to its limit passes.
 template <class Count, class D>
-Count Homogeneous(const Neighbours<D>& n, const Neighbours<D>& h, const Neighbours<D>& v) {
+[[gnu::always_inline]] inline Count MapValue(const Neighbours<D>& h, const Neighbours<D>& v) {
   const auto limit = [&](auto part) {
     return Min(Max(part(h[0]), part(h[1])), Max(part(v[2]), part(v[3])));
   };
   const auto luma = limit([](const D& d) { return d.luma; });
   const auto chroma = limit([](const D& d) { return d.chroma; });
   Count count(0);
-  for (const D& d : n) count = count + (NotAbove(d.luma, luma) & NotAbove(d.chroma, chroma));
+  for (int i = 0; i < 4; ++i) {
+    count = count + (Above(v[i].luma, luma) | Above(v[i].chroma, chroma));
+    count = count - (Above(h[i].luma, luma) | Above(h[i].chroma, chroma));
+  }
   return count;
 }
 
@@ -69,8 +73,7 @@ int MapValue(const WorkBuffer<T>& work, ptrdiff_t k, ptrdiff_t e) {
     n[c] = {Between(pixel(k, e + 1), centre), Between(pixel(k, e + 3), centre),
             Between(pixel(k - 1, e + 2), centre), Between(pixel(k + 1, e + 2), centre)};
   }
-  return Homogeneous<int>(n[Horizontal], n[Horizontal], n[Vertical]) -
-         Homogeneous<int>(n[Vertical], n[Horizontal], n[Vertical]);
+  return MapValue<int>(n[Horizontal], n[Vertical]);
 }
 
 }  // namespace ovk::ahd

@@ -38,8 +38,7 @@ V Alternate(bool fromFirst) {
   return fromFirst ? even : Unless(even, ones);
 }
 
-// All ones where a lane is at most its limit.
-inline I16x8 NotAbove(U16x8 a, U16x8 limit) { return As<I16x8>(SubSaturated(a, limit) == 0); }
+inline I16x8 Above(I16x8 a, I16x8 limit) { return a > limit; }
 
 // For one element at a time; vectors find their own by their namespace.
 constexpr int Min(int a, int b) { return a < b ? a : b; }

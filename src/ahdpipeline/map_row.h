@@ -14,8 +14,10 @@ struct YccLanes {
 // 8-bit samples: every partial sum fits 16-bit lanes, unsigned for luma and signed for chroma.
 inline YccLanes ToYcc8(U16x8 r, U16x8 g, U16x8 b) {
   const I16x8 sr = As<I16x8>(r), sg = As<I16x8>(g), sb = As<I16x8>(b);
-  return {(r * 66 + g * 129 + b * 25 + 128) >> 8, (sb * 112 - sr * 38 - sg * 74 + 128) >> 8,
-          (sr * 112 - sg * 94 - sb * 18 + 128) >> 8};
+  const auto sum = [&](int16_t wr, int16_t wg, int16_t wb) {
+    return MulLow(sr, I16x8(wr)) + MulLow(sg, I16x8(wg)) + MulLow(sb, I16x8(wb)) + 128;
+  };
+  return {As<U16x8>(sum(66, 129, 25)) >> 8, sum(-38, -74, 112) >> 8, sum(112, -94, -18) >> 8};
 }
 
 // 16-bit samples: the weights of a sum as the pairs (red, green) and (blue, 1) of a multiply-add.
@@ -42,12 +44,11 @@ YccLanes ToYcc(U16x8 r, U16x8 g, U16x8 b) {
   return sizeof(T) == 1 ? ToYcc8(r, g, b) : ToYcc16(r, g, b);
 }
 
-inline U16x8 AbsDifference(U16x8 a, U16x8 b) { return SubSaturated(a, b) | SubSaturated(b, a); }
-inline U16x8 AbsDifference(I16x8 a, I16x8 b) { return As<U16x8>(Max(a, b) - Min(a, b)); }
-
-// Squared chroma distances of 16-bit samples, as unsigned 32-bit lanes.
+// Distances as signed 16-bit lanes, offset by -32768 where they reach beyond them; the squared
+// chroma distances of 16-bit samples as two vectors of 32-bit lanes, offset by -2^31. The offsets
+// keep the order, so that signed comparisons serve.
 struct Wide32 {
-  std::array<I32x4, 2> halves;  // less 2^31, so that signed comparisons order them
+  std::array<I32x4, 2> halves;
 
   friend Wide32 Min(const Wide32& a, const Wide32& b) {
     return {Min(a.halves[0], b.halves[0]), Min(a.halves[1], b.halves[1])};
@@ -55,36 +56,36 @@ struct Wide32 {
   friend Wide32 Max(const Wide32& a, const Wide32& b) {
     return {Max(a.halves[0], b.halves[0]), Max(a.halves[1], b.halves[1])};
   }
-  friend I16x8 NotAbove(const Wide32& a, const Wide32& limit) {
-    return ~PackSaturated<int16_t>(
+  friend I16x8 Above(const Wide32& a, const Wide32& limit) {
+    return PackSaturated<int16_t>(
         Pair<I32x4>{a.halves[0] > limit.halves[0], a.halves[1] > limit.halves[1]});
   }
 };
 
 template <class T>
-auto ChromaDistance(U16x8 dcb, U16x8 dcr) {
-  if constexpr (sizeof(T) == 1) {
-    return dcb * dcb + dcr * dcr;  // below 57,249
-  } else {
-    const auto square = [](U16x8 d) { return Zip(d * d, MulHigh(d, d)); };
-    const Pair<U16x8> cb = square(dcb), cr = square(dcr);
-    const auto half = [&](int i) {
-      return As<I32x4>(As<U32x4>(cb[i]) + As<U32x4>(cr[i])) ^ I32x4(INT32_MIN);
-    };
-    return Wide32{{half(0), half(1)}};
-  }
-}
-
-template <class T>
 struct DistanceLanes {
-  U16x8 luma;
-  decltype(ChromaDistance<T>(U16x8(), U16x8())) chroma;
+  I16x8 luma;
+  std::conditional_t<sizeof(T) == 1, I16x8, Wide32> chroma;
 };
 
 template <class T>
 DistanceLanes<T> Between(const YccLanes& p, const YccLanes& q) {
-  return {AbsDifference(p.y, q.y),
-          ChromaDistance<T>(AbsDifference(p.cb, q.cb), AbsDifference(p.cr, q.cr))};
+  const I16x8 dcb = p.cb - q.cb, dcr = p.cr - q.cr;
+  if constexpr (sizeof(T) == 1) {
+    // Luma below 220; squared chroma distances below 57,249, formed modulo 2^16.
+    return {Abs(As<I16x8>(p.y) - As<I16x8>(q.y)), (dcb * dcb + dcr * dcr) ^ I16x8(INT16_MIN)};
+  } else {
+    const auto absolute = [](U16x8 a, U16x8 b) { return SubSaturated(a, b) | SubSaturated(b, a); };
+    const auto square = [](I16x8 lo, I16x8 hi) {
+      const U16x8 d = As<U16x8>(Max(lo, hi) - Min(lo, hi));  // exact modulo 2^16
+      return Zip(d * d, MulHigh(d, d));
+    };
+    const Pair<U16x8> cb = square(p.cb, q.cb), cr = square(p.cr, q.cr);
+    const auto half = [&](int i) {
+      return As<I32x4>(As<U32x4>(cb[i]) + As<U32x4>(cr[i])) ^ I32x4(INT32_MIN);
+    };
+    return {As<I16x8>(absolute(p.y, q.y)) ^ I16x8(INT16_MIN), Wide32{{half(0), half(1)}}};
+  }
 }
 
 // The lanes of `first` from lane N on, continued by those of `next`.
@@ -139,9 +140,7 @@ void HomogeneityStage(Rect rect, const WorkBuffer<T>& work, ptrdiff_t k) {
                 Between<T>(pixels(below[c], e + 2), centre)};
       }
     }
-    // Masks count as -1 each.
-    const I16x8 value = Homogeneous<I16x8>(n[Vertical], n[Horizontal], n[Vertical]) -
-                        Homogeneous<I16x8>(n[Horizontal], n[Horizontal], n[Vertical]);
+    const I16x8 value = -MapValue<I16x8>(n[Horizontal], n[Vertical]);
     if constexpr (sizeof(T) == 1) {
       StoreLow<8>(map.bytes + e, PackSaturated<int8_t>(Pair<I16x8>{value, value}));
     } else {

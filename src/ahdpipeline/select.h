@@ -21,10 +21,23 @@ Vec<T> LanesOf(unsigned bits) {
   }
 }
 
+// Bit i of the result is bit i of `decided` where bit i of `known` is set, and otherwise the
+// result's bit i - 1, or `carry` for bit 0: each zero sum repeats the choice to its left. Every
+// round copies the choices over twice as many unknown bits.
+constexpr unsigned CarryDecisions(unsigned decided, unsigned known, bool carry) {
+  uint32_t value = decided << 1 | unsigned{carry}, set = known << 1 | 1;
+  for (int shift = 1; shift < 32; shift *= 2) {
+    value |= value << shift & ~set;
+    set |= set << shift;
+  }
+  return value >> 1;
+}
+
 // Output row k - 3 at `out`. A zero sum repeats the last choice of the row, and each row starts
 // with the horizontal candidate: only that carry runs pixel by pixel, on a mask of bits.
 template <class T>
-void SelectStage(Rect rect, const WorkBuffer<T>& work, ptrdiff_t k, uint8_t* out) {
+[[gnu::noinline]] void SelectStage(Rect rect, const WorkBuffer<T>& work, ptrdiff_t k,
+                                   uint8_t* out) {
   using Map = typename WorkBuffer<T>::Map;
   using M = Vec<Map>;
   constexpr ptrdiff_t Size = sizeof(T), Lanes = M::Lanes;
@@ -46,14 +59,7 @@ void SelectStage(Rect rect, const WorkBuffer<T>& work, ptrdiff_t k, uint8_t* out
       }
     };
     const unsigned negative = bits(sum < M(0)), nonzero = ~bits(sum == M(0)) & All;
-    unsigned chosen = negative;
-    if (nonzero != All) {
-      chosen = 0;
-      for (int lane = 0; lane < Lanes; ++lane) {
-        if (nonzero >> lane & 1) vertical = (negative >> lane & 1) != 0;
-        chosen |= unsigned{vertical} << lane;
-      }
-    }
+    const unsigned chosen = CarryDecisions(negative, nonzero, vertical);
     vertical = (chosen >> (Lanes - 1) & 1) != 0;
 
     const Vec<T> takeV = LanesOf<T>(chosen);
