@@ -23,13 +23,6 @@ void StoreNarrow(uint8_t* samples, Wide<T> v) {
   StoreLow<8>(samples, PackSaturated<T>(Pair<Wide<T>>{v, v}));
 }
 
-// Eight samples of either type in 16-bit lanes, for luma and chroma.
-template <class T>
-U16x8 LoadEight(const uint8_t* samples) {
-  if constexpr (sizeof(T) == 1) return As<U16x8>(ZipLow(LoadLow<U8x16, 8>(samples), U8x16(0)));
-  if constexpr (sizeof(T) == 2) return Load<U16x8>(samples);
-}
-
 // All ones in every other lane, from the first or from the second.
 template <class V>
 V Alternate(bool fromFirst) {

@@ -11,13 +11,18 @@ struct YccLanes {
   I16x8 cb, cr;
 };
 
-// 8-bit samples: every partial sum fits 16-bit lanes, unsigned for luma and signed for chroma.
-inline YccLanes ToYcc8(U16x8 r, U16x8 g, U16x8 b) {
-  const I16x8 sr = As<I16x8>(r), sg = As<I16x8>(g), sb = As<I16x8>(b);
-  const auto sum = [&](int16_t wr, int16_t wg, int16_t wb) {
-    return MulLow(sr, I16x8(wr)) + MulLow(sg, I16x8(wg)) + MulLow(sb, I16x8(wb)) + 128;
+// 8-bit samples, in the first 8 bytes of each vector: pairs of bytes times pairs of signed byte
+// weights, none of whose sums leave 16 bits. The luma sum is 2 (33 R + 64 G) + (25 B + G) + 128,
+// and the rounding term of the chroma sums is a pair with the byte 2.
+inline YccLanes ToYcc8(U8x16 r, U8x16 g, U8x16 b) {
+  const auto weights = [](int first, int second) {
+    return As<I8x16>(I16x8(static_cast<int16_t>(second << 8 | (first & 0xFF))));
   };
-  return {As<U16x8>(sum(66, 129, 25)) >> 8, sum(-38, -74, 112) >> 8, sum(112, -94, -18) >> 8};
+  const U8x16 rg = ZipLow(r, g), bg = ZipLow(b, g), b2 = ZipLow(b, U8x16(2));
+  const I16x8 luma = MulAddPairs(rg, weights(33, 64));
+  return {As<U16x8>(luma + luma + MulAddPairs(bg, weights(25, 1)) + 128) >> 8,
+          (MulAddPairs(rg, weights(-38, -74)) + MulAddPairs(b2, weights(112, 64))) >> 8,
+          (MulAddPairs(rg, weights(112, -94)) + MulAddPairs(b2, weights(-18, 64))) >> 8};
 }
 
 // 16-bit samples: the weights of a sum as the pairs (red, green) and (blue, 1) of a multiply-add.
@@ -39,9 +44,14 @@ inline YccLanes ToYcc16(U16x8 r, U16x8 g, U16x8 b) {
           PackSaturated<int16_t>(sum(112, -94, -18, 0))};
 }
 
+// Of 8 consecutive pixels of three planes.
 template <class T>
-YccLanes ToYcc(U16x8 r, U16x8 g, U16x8 b) {
-  return sizeof(T) == 1 ? ToYcc8(r, g, b) : ToYcc16(r, g, b);
+YccLanes LoadYcc(const uint8_t* r, const uint8_t* g, const uint8_t* b) {
+  if constexpr (sizeof(T) == 1) {
+    return ToYcc8(LoadLow<U8x16, 8>(r), LoadLow<U8x16, 8>(g), LoadLow<U8x16, 8>(b));
+  } else {
+    return ToYcc16(Load<U16x8>(r), Load<U16x8>(g), Load<U16x8>(b));
+  }
 }
 
 // Distances as signed 16-bit lanes, offset by -32768 where they reach beyond them; the squared
@@ -114,8 +124,7 @@ void HomogeneityStage(Rect rect, const WorkBuffer<T>& work, ptrdiff_t k) {
   const Planes here[2] = {planes(k, Vertical), planes(k, Horizontal)};
   const Planes below[2] = {planes(k + 1, Vertical), planes(k + 1, Horizontal)};
   const auto pixels = [&](const Planes& p, ptrdiff_t i) {
-    const auto at = [&](Samples<T> plane) { return LoadEight<T>(plane.bytes + i * Size); };
-    return ToYcc<T>(at(p.r), at(p.g), at(p.b));
+    return LoadYcc<T>(p.r.bytes + i * Size, p.g.bytes + i * Size, p.b.bytes + i * Size);
   };
 
   YccLanes left[2];

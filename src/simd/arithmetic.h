@@ -58,14 +58,6 @@ inline F32x4 Abs(F32x4 v) { return Unless(F32x4(-0.0f), v); }
 
 // Fixed-point products
 
-// The low 16 bits of a * b, by the multiplier itself: the compiler would break a constant factor
-// into shifts and adds, which takes more instructions when there are several.
-inline I16x8 MulLow(I16x8 a, I16x8 b) {
-  __m128i product = a.raw;
-  asm("pmullw %1, %0" : "+x"(product) : "xm"(b.raw));
-  return I16x8::From(product);
-}
-
 // (a * b) >> 16
 inline I16x8 MulHigh(I16x8 a, I16x8 b) { return I16x8::From(_mm_mulhi_epi16(a.raw, b.raw)); }
 inline U16x8 MulHigh(U16x8 a, U16x8 b) { return U16x8::From(_mm_mulhi_epu16(a.raw, b.raw)); }
