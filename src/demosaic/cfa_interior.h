@@ -3,46 +3,65 @@
 #pragma once
 
 #include "demosaic/bayer.h"
-#include "simd/convert.h"
+#include "simd/arithmetic.h"
 #include "simd/interleave.h"
 
 namespace ovk::cfa {
 
 // The colours of one pixel, named after the pixel's row: the row's own colour (red in a red row)
-// and the other one. Every sum is formed wide enough, so the results need no clamp.
+// and the other one.
 template <class V>
 struct Interpolated {
   V own, green, other;
 };
 
-// For one pixel at a time; vectors find their own by their namespace.
-inline int Abs(int v) { return v < 0 ? -v : v; }
+// For one pixel at a time.
 inline int Select(bool mask, int yes, int no) { return mask ? yes : no; }
+inline int AbsDifference(int a, int b) { return a < b ? b - a : a - b; }
+inline bool NotAbove(int a, int b) { return a <= b; }
 
-// The arithmetic on a lane type: int for one pixel, or a vector of widened samples. The samples
-// are named by their position: l2 is two columns to the left, ul the one above and to the left.
+// For vectors of samples: pair averages by the rounding average of the lanes, and the average of
+// four as the average of two pair averages less the unit that the two roundings can add.
+template <class T>
+Vec<T> Average(Vec<T> a, Vec<T> b) {
+  return ovk::Average(a, b);
+}
+template <class T>
+Vec<T> Average(Vec<T> a, Vec<T> b, Vec<T> c, Vec<T> d) {
+  const Vec<T> ab = ovk::Average(a, b), cd = ovk::Average(c, d);
+  return ovk::Average(ab, cd) - (((a ^ b) | (c ^ d)) & (ab ^ cd) & Vec<T>(1));
+}
+template <class T>
+Vec<T> AbsDifference(Vec<T> a, Vec<T> b) {
+  return SubSaturated(a, b) | SubSaturated(b, a);
+}
+template <class T>
+Vec<T> NotAbove(Vec<T> a, Vec<T> b) {
+  return SubSaturated(a, b) == Vec<T>(0);
+}
+
+// The arithmetic, on one pixel or on a vector of samples, exact either way. The samples are named
+// by their position: l2 is two columns to the left, ul the one above and to the left.
 template <class V, class Mask>
 Interpolated<V> Interpolate(Mask colourSite, V s, V l, V r, V l2, V r2, V u, V d, V u2, V d2, V ul,
                             V ur, V dl, V dr) {
-  const V across = (l + r + 1) >> 1, along = (u + d + 1) >> 1;
-  const V all = (l + r + u + d + 2) >> 2, diagonals = (ul + ur + dl + dr + 2) >> 2;
-  const V dH = Abs(l2 - r2), dV = Abs(u2 - d2);
-  const V edge = Select(dV < dH, along, Select(dH < dV, across, all));
+  const V across = Average(l, r), along = Average(u, d);
+  const V all = Average(l, r, u, d), diagonals = Average(ul, ur, dl, dr);
+  const V dH = AbsDifference(l2, r2), dV = AbsDifference(u2, d2);
+  const V edge = Select(NotAbove(dH, dV), Select(NotAbove(dV, dH), all, across), along);
   return {Select(colourSite, s, across), Select(colourSite, edge, s),
           Select(colourSite, diagonals, along)};
 }
 
-// Reads a row around its pixels. For vectors: as many samples as the lane type has lanes.
+// Reads the samples of a row from a column on: one, or a vector's worth.
 template <class T, class V>
 struct Around {
   V operator()(ptrdiff_t row, ptrdiff_t column) const {
     const uint8_t* at = ahd::RowAt(origin, step, row) + column * ptrdiff_t{sizeof(T)};
     if constexpr (std::is_same_v<V, int>) {
       return ahd::SourceSamples<T>{at}[0];
-    } else if constexpr (sizeof(T) == 1) {
-      return Widen(LoadLow<U8x16, 8>(at))[0];
     } else {
-      return Widen(LoadLow<U16x8, 8>(at))[0];
+      return Load<V>(at);
     }
   }
 
@@ -57,32 +76,21 @@ Interpolated<V> InterpolateAt(const Around<T, V>& at, ptrdiff_t c, Mask colourSi
                      at(1, c - 1), at(1, c + 1));
 }
 
-// One row of the interior. Vectors take 16 pixels of 8-bit samples or 8 of 16-bit samples, as two
-// halves of widened lanes; what is left goes one pixel at a time.
+// One row of the interior. Vectors take 16 pixels of 8-bit samples or 8 of 16-bit samples; what
+// is left goes one pixel at a time.
 template <class T, bool RedRow, bool ColourFirst>
 void InteriorRow(const uint8_t* src, int srcStep, ptrdiff_t width, uint8_t* out) {
-  using V = std::conditional_t<sizeof(T) == 1, I16x8, I32x4>;
-  using Packed = Vec<T>;
-  constexpr int Half = V::Lanes, Group = 2 * Half;
-  const V colourLanes = [] {
-    if constexpr (Half == 8) {
-      return ColourFirst ? V::Of(-1, 0, -1, 0, -1, 0, -1, 0) : V::Of(0, -1, 0, -1, 0, -1, 0, -1);
-    } else {
-      return ColourFirst ? V::Of(-1, 0, -1, 0) : V::Of(0, -1, 0, -1);
-    }
-  }();
+  using V = Vec<T>;
+  const V colourLanes = Permute(~V(0), [](int lane) { return lane % 2 == 0 ? lane : -1; });
+  const V colourSites = ColourFirst ? colourLanes : Unless(colourLanes, ~V(0));
 
   const Around<T, V> vectors{src, srcStep};
   ptrdiff_t c = 0;
-  for (; c + Group <= width; c += Group) {
-    const Interpolated<V> a = InterpolateAt(vectors, c, colourLanes);
-    const Interpolated<V> b = InterpolateAt(vectors, c + Half, colourLanes);
-    const auto pack = [](V low, V high) { return PackSaturated<T>(Pair<V>{low, high}); };
-    const Packed own = pack(a.own, b.own), green = pack(a.green, b.green);
-    const Packed other = pack(a.other, b.other);
-    StoreAll(
-        out + 3 * c * ptrdiff_t{sizeof(T)},
-        Interleave(RedRow ? Triple<Packed>{own, green, other} : Triple<Packed>{other, green, own}));
+  for (; c + V::Lanes <= width; c += V::Lanes) {
+    const Interpolated<V> p = InterpolateAt(vectors, c, colourSites);
+    StoreAll(out + 3 * c * ptrdiff_t{sizeof(T)},
+             Interleave(RedRow ? Triple<V>{p.own, p.green, p.other}
+                               : Triple<V>{p.other, p.green, p.own}));
   }
   const Around<T, int> samples{src, srcStep};
   for (; c < width; ++c) {
