@@ -33,8 +33,7 @@ struct Neighbourhood {
 // both candidates' planes of the row's colour. Vectors take the elements whose columns need no
 // mirror, from an even element on, so that their lanes keep the row's site pattern.
 template <class T, RowSites Sites, class Fetch>
-[[gnu::noinline]] void GreenStage(const Fetch& fetch, Rect rect, const WorkBuffer<T>& work,
-                                  ptrdiff_t k) {
+void GreenStage(const Fetch& fetch, Rect rect, const WorkBuffer<T>& work, ptrdiff_t k) {
   using W = Wide<T>;
   const ptrdiff_t row = rect.y - Apron + k, left = rect.x - Apron, count = rect.width + 2 * Apron;
   const Neighbourhood<T> rows{fetch.Row(row - 2), fetch.Row(row - 1), fetch.Row(row),
@@ -88,7 +87,7 @@ template <class T, RowSites Sites, class Fetch>
 // Completes red and blue of row k of both candidates over elements 1 to width + 4. Every colour
 // that it reads is a raw sample, so the order of the elements does not matter.
 template <class T, RowSites Sites>
-[[gnu::noinline]] void ColourStage(Rect rect, const WorkBuffer<T>& work, ptrdiff_t k) {
+void ColourStage(Rect rect, const WorkBuffer<T>& work, ptrdiff_t k) {
   using W = Wide<T>;
   constexpr ptrdiff_t Size = sizeof(T);
   const ptrdiff_t end = rect.width + 2 * Apron - 1;

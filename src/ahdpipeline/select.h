@@ -36,8 +36,7 @@ constexpr unsigned CarryDecisions(unsigned decided, unsigned known, bool carry) 
 // Output row k - 3 at `out`. A zero sum repeats the last choice of the row, and each row starts
 // with the horizontal candidate: only that carry runs pixel by pixel, on a mask of bits.
 template <class T>
-[[gnu::noinline]] void SelectStage(Rect rect, const WorkBuffer<T>& work, ptrdiff_t k,
-                                   uint8_t* out) {
+void SelectStage(Rect rect, const WorkBuffer<T>& work, ptrdiff_t k, uint8_t* out) {
   using Map = typename WorkBuffer<T>::Map;
   using M = Vec<Map>;
   constexpr ptrdiff_t Size = sizeof(T), Lanes = M::Lanes;
