@@ -127,27 +127,25 @@ void HomogeneityStage(Rect rect, const WorkBuffer<T>& work, ptrdiff_t k) {
     return LoadYcc<T>(p.r.bytes + i * Size, p.g.bytes + i * Size, p.b.bytes + i * Size);
   };
 
+  // The luma and chroma of row k from element e + 1 on, for each candidate.
   YccLanes left[2];
-  if (count >= 8) left[0] = pixels(here[0], 1), left[1] = pixels(here[1], 1);
-  ptrdiff_t e = 0;
-  for (; e + 8 <= count; e += 8) {
+  const auto block = [&](ptrdiff_t e, auto sliding) {
     Neighbours<DistanceLanes<T>> n[2];
     for (const Candidate c : {Vertical, Horizontal}) {
       YccLanes centre, right;
-      if (e + 16 <= count + 2) {
+      if constexpr (sliding) {
         const YccLanes next = pixels(here[c], e + 9);
         centre = Slide<1>(left[c], next), right = Slide<2>(left[c], next);
-        n[c] = {Between<T>(left[c], centre), Between<T>(right, centre),
-                Between<T>(pixels(above[c], e + 2), centre),
-                Between<T>(pixels(below[c], e + 2), centre)};
+        n[c][0] = Between<T>(left[c], centre);
         left[c] = next;
       } else {
         right = pixels(here[c], e + 3);
         centre = Slide<1>(left[c], Slide<6>(right, right));
-        n[c] = {Between<T>(left[c], centre), Between<T>(right, centre),
-                Between<T>(pixels(above[c], e + 2), centre),
-                Between<T>(pixels(below[c], e + 2), centre)};
+        n[c][0] = Between<T>(left[c], centre);
       }
+      n[c][1] = Between<T>(right, centre);
+      n[c][2] = Between<T>(pixels(above[c], e + 2), centre);
+      n[c][3] = Between<T>(pixels(below[c], e + 2), centre);
     }
     const I16x8 value = -MapValue<I16x8>(n[Horizontal], n[Vertical]);
     if constexpr (sizeof(T) == 1) {
@@ -155,6 +153,13 @@ void HomogeneityStage(Rect rect, const WorkBuffer<T>& work, ptrdiff_t k) {
     } else {
       Store(map.bytes + 2 * e, value);
     }
+  };
+
+  ptrdiff_t e = 0;
+  if (count >= 8) {
+    left[0] = pixels(here[0], 1), left[1] = pixels(here[1], 1);
+    for (; e + 16 <= count + 2; e += 8) block(e, std::true_type{});
+    if (e + 8 <= count) block(e, std::false_type{}), e += 8;
   }
   for (; e < count; ++e) map.Set(e, static_cast<Map>(MapValue(work, k, e)));
 }
