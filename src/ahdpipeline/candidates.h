@@ -85,44 +85,63 @@ void GreenStage(const Fetch& fetch, Rect rect, const WorkBuffer<T>& work, ptrdif
 }
 
 // Completes red and blue of row k of both candidates over elements 1 to width + 4. Every colour
-// that it reads is a raw sample, so the order of the elements does not matter.
+// that it reads is a raw sample, the same in both candidates, so the order of the elements does
+// not matter and vectors form the sums of colours once for the two.
 template <class T, RowSites Sites>
 void ColourStage(Rect rect, const WorkBuffer<T>& work, ptrdiff_t k) {
   using W = Wide<T>;
   constexpr ptrdiff_t Size = sizeof(T);
   const ptrdiff_t end = rect.width + 2 * Apron - 1;
   const W colourLanes = Alternate<W>(!Sites.colourFirst);  // from element 1
-  for (const Candidate c : {Horizontal, Vertical}) {
-    const Samples<T> g = work.Green(k, c), gUp = work.Green(k - 1, c), gDown = work.Green(k + 1, c);
-    const Samples<T> own = work.Plane(k, Sites.colour, c), other = work.Plane(k, Sites.Other(), c);
-    const Samples<T> up = work.Plane(k - 1, Sites.Other(), c);
-    const Samples<T> down = work.Plane(k + 1, Sites.Other(), c);
+  struct Rows {
+    Samples<T> g, gUp, gDown, own, other, up, down;
+  };
+  const auto rows = [&](Candidate c) {
+    return Rows{work.Green(k, c),
+                work.Green(k - 1, c),
+                work.Green(k + 1, c),
+                work.Plane(k, Sites.colour, c),
+                work.Plane(k, Sites.Other(), c),
+                work.Plane(k - 1, Sites.Other(), c),
+                work.Plane(k + 1, Sites.Other(), c)};
+  };
+  const Rows candidates[2] = {rows(Horizontal), rows(Vertical)};
 
-    ptrdiff_t i = 1;
-    for (; i + W::Lanes <= end; i += W::Lanes) {
-      const auto at = [&](Samples<T> plane, ptrdiff_t e) {
-        return LoadWide<T>(plane.bytes + e * Size);
-      };
-      const W green = at(g, i);
-      const W diagonals = (at(up, i - 1) + at(up, i + 1) + at(down, i - 1) + at(down, i + 1) -
-                           at(gUp, i - 1) - at(gUp, i + 1) - at(gDown, i - 1) - at(gDown, i + 1)) >>
-                          2;
-      const W sides = (at(own, i - 1) - at(g, i - 1) + at(own, i + 1) - at(g, i + 1)) >> 1;
-      const W vertical = (at(up, i) - at(gUp, i) + at(down, i) - at(gDown, i)) >> 1;
-      StoreNarrow<T>(other.bytes + i * Size, green + Select(colourLanes, diagonals, vertical));
-      StoreNarrow<T>(own.bytes + i * Size, Select(colourLanes, at(own, i), green + sides));
+  ptrdiff_t i = 1;
+  const auto at = [&](Samples<T> plane, ptrdiff_t e) {
+    return LoadWide<T>(plane.bytes + e * Size);
+  };
+  const Rows& raw = candidates[0];
+  for (; i + W::Lanes <= end; i += W::Lanes) {
+    const W ownHere = at(raw.own, i), sides = at(raw.own, i - 1) + at(raw.own, i + 1);
+    const W diagonals =
+        at(raw.up, i - 1) + at(raw.up, i + 1) + at(raw.down, i - 1) + at(raw.down, i + 1);
+    const W vertical = at(raw.up, i) + at(raw.down, i);
+    for (const Rows& c : candidates) {
+      const W green = at(c.g, i);
+      const W gDiagonals =
+          at(c.gUp, i - 1) + at(c.gUp, i + 1) + at(c.gDown, i - 1) + at(c.gDown, i + 1);
+      const W gSides = at(c.g, i - 1) + at(c.g, i + 1);
+      const W gVertical = at(c.gUp, i) + at(c.gDown, i);
+      const W fromOthers =
+          Select(colourLanes, (diagonals - gDiagonals) >> 2, (vertical - gVertical) >> 1);
+      StoreNarrow<T>(c.other.bytes + i * Size, green + fromOthers);
+      StoreNarrow<T>(c.own.bytes + i * Size,
+                     Select(colourLanes, ownHere, green + ((sides - gSides) >> 1)));
     }
-    for (; i < end; ++i) {
-      const int green = g[i];
+  }
+  for (; i < end; ++i) {
+    for (const Rows& c : candidates) {
+      const int green = c.g[i];
       if (((i & 1) == 0) == Sites.colourFirst) {
-        const int diagonals = up[i - 1] + up[i + 1] + down[i - 1] + down[i + 1] - gUp[i - 1] -
-                              gUp[i + 1] - gDown[i - 1] - gDown[i + 1];
-        other.Set(i, ClampSample<T>(green + (diagonals >> 2)));
+        const int diagonals = c.up[i - 1] + c.up[i + 1] + c.down[i - 1] + c.down[i + 1] -
+                              c.gUp[i - 1] - c.gUp[i + 1] - c.gDown[i - 1] - c.gDown[i + 1];
+        c.other.Set(i, ClampSample<T>(green + (diagonals >> 2)));
       } else {
-        const int sides = own[i - 1] - g[i - 1] + own[i + 1] - g[i + 1];
-        const int vertical = up[i] - gUp[i] + down[i] - gDown[i];
-        own.Set(i, ClampSample<T>(green + (sides >> 1)));
-        other.Set(i, ClampSample<T>(green + (vertical >> 1)));
+        const int sides = c.own[i - 1] - c.g[i - 1] + c.own[i + 1] - c.g[i + 1];
+        const int vertical = c.up[i] - c.gUp[i] + c.down[i] - c.gDown[i];
+        c.own.Set(i, ClampSample<T>(green + (sides >> 1)));
+        c.other.Set(i, ClampSample<T>(green + (vertical >> 1)));
       }
     }
   }
