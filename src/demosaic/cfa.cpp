@@ -33,7 +33,8 @@ Status CfaToRgb(const T* src, ImageRect roi, ImageSize size, int srcStep, T* dst
   const ptrdiff_t y1 = std::min<ptrdiff_t>(roi.y + height, size.height - InteriorMargin);
   if (x1 > x0 && y1 > y0) {
     const uint8_t* at = ahd::RowAt(image.origin, image.step, y0) + x0 * ptrdiff_t{sizeof(T)};
-    uint8_t* to = ahd::RowAt(out.origin, out.step, y0 - roi.y) + 3 * (x0 - roi.x) * sizeof(T);
+    uint8_t* to =
+        ahd::RowAt(out.origin, out.step, y0 - roi.y) + 3 * (x0 - roi.x) * ptrdiff_t{sizeof(T)};
     Interior<T>({at, image.step}, {x0, y0, x1 - x0, y1 - y0}, grid, {to, out.step});
   }
   return StatusOk;
