@@ -31,6 +31,7 @@ V Alternate(bool fromFirst) {
   return fromFirst ? even : Unless(even, ones);
 }
 
+// All ones where a distance exceeds its limit.
 inline I16x8 Above(I16x8 a, I16x8 limit) { return a > limit; }
 
 // For one element at a time; vectors find their own by their namespace.

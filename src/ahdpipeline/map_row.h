@@ -54,9 +54,10 @@ YccLanes LoadYcc(const uint8_t* r, const uint8_t* g, const uint8_t* b) {
   }
 }
 
-// Distances as signed 16-bit lanes, offset by -32768 where they reach beyond them; the squared
-// chroma distances of 16-bit samples as two vectors of 32-bit lanes, offset by -2^31. The offsets
-// keep the order, so that signed comparisons serve.
+// Distances go in signed 16-bit lanes, offset by -32768 where they may exceed 32767 (luma of
+// 16-bit samples, squared chroma of 8-bit ones), and the squared chroma distances of 16-bit
+// samples in two vectors of 32-bit lanes, offset by -2^31. The offsets keep the order, so that
+// signed comparisons serve.
 struct Wide32 {
   std::array<I32x4, 2> halves;
 
@@ -80,15 +81,15 @@ struct DistanceLanes {
 
 template <class T>
 DistanceLanes<T> Between(const YccLanes& p, const YccLanes& q) {
-  const I16x8 dcb = p.cb - q.cb, dcr = p.cr - q.cr;
   if constexpr (sizeof(T) == 1) {
     // Luma below 220; squared chroma distances below 57,249, formed modulo 2^16.
+    const I16x8 dcb = p.cb - q.cb, dcr = p.cr - q.cr;
     return {Abs(As<I16x8>(p.y) - As<I16x8>(q.y)), (dcb * dcb + dcr * dcr) ^ I16x8(INT16_MIN)};
   } else {
     const auto absolute = [](U16x8 a, U16x8 b) { return SubSaturated(a, b) | SubSaturated(b, a); };
-    const auto square = [](I16x8 lo, I16x8 hi) {
-      const U16x8 d = As<U16x8>(Max(lo, hi) - Min(lo, hi));  // exact modulo 2^16
-      return Zip(d * d, MulHigh(d, d));
+    const auto square = [](I16x8 a, I16x8 b) {
+      const U16x8 d = As<U16x8>(Max(a, b) - Min(a, b));  // below 57,345, exact modulo 2^16
+      return Zip(d * d, MulHigh(d, d));                  // the low and high halves of each product
     };
     const Pair<U16x8> cb = square(p.cb, q.cb), cr = square(p.cr, q.cr);
     const auto half = [&](int i) {

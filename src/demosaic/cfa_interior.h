@@ -2,6 +2,7 @@
 // or blue site follows the direction in which the same colour two samples away differs less.
 #pragma once
 
+#include "ahdpipeline/lanes.h"
 #include "demosaic/bayer.h"
 #include "simd/arithmetic.h"
 #include "simd/interleave.h"
@@ -81,8 +82,7 @@ Interpolated<V> InterpolateAt(const Around<T, V>& at, ptrdiff_t c, Mask colourSi
 template <class T, bool RedRow, bool ColourFirst>
 void InteriorRow(const uint8_t* src, int srcStep, ptrdiff_t width, uint8_t* out) {
   using V = Vec<T>;
-  const V colourLanes = Permute(~V(0), [](int lane) { return lane % 2 == 0 ? lane : -1; });
-  const V colourSites = ColourFirst ? colourLanes : Unless(colourLanes, ~V(0));
+  const V colourSites = ahd::Alternate<V>(ColourFirst);
 
   const Around<T, V> vectors{src, srcStep};
   ptrdiff_t c = 0;
