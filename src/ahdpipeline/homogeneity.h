@@ -28,7 +28,10 @@ struct Distance {
 };
 
 constexpr Distance Between(const Ycc& p, const Ycc& q) {
-  const auto square = [](int d) { return uint32_t(std::abs(d)) * uint32_t(std::abs(d)); };
+  const auto square = [](int d) {
+    const auto magnitude = static_cast<uint32_t>(std::abs(d));
+    return magnitude * magnitude;
+  };
   return {std::abs(p.y - q.y), square(p.cb - q.cb) + square(p.cr - q.cr)};
 }
 

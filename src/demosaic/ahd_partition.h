@@ -16,7 +16,10 @@ struct Span {
   int64_t x, y, width, height;
 
   bool IsEmpty() const { return width < 1 || height < 1; }
-  ImageRect AsRect() const { return {int(x), int(y), int(width), int(height)}; }
+  ImageRect AsRect() const {
+    const auto narrow = [](int64_t v) { return static_cast<int32_t>(v); };
+    return {narrow(x), narrow(y), narrow(width), narrow(height)};
+  }
   bool operator==(const Span&) const = default;
 };
 
