@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <vector>
 
@@ -333,6 +334,27 @@ TEST(DemosaicAhd, StripsOfEveryPhaseAgree) {
         for (int x = 0; x < 5; ++x) ASSERT_EQ(part(x, 0), tall(x, y)) << x << ", " << y;
       }
     }
+  }
+}
+
+// Rows of the output lie a step apart, in bytes, in the interior and in every strip, and the bytes
+// between them stay as they were.
+TEST(DemosaicAhd, OutputRowsAreAStepApart) {
+  const Mosaic<uint16_t> m = Mosaic<uint16_t>::Noise({24, 20}, 13);
+  const ImageRect roi{1, 0, 22, 19};
+  const Output<uint16_t> packed = Demosaic(m, BayerGridGRBG, roi);
+  constexpr int Spare = 2;  // samples after each row: 4 bytes
+  std::vector<uint16_t> padded(size_t(3 * roi.width + Spare) * roi.height, Unwritten<uint16_t>);
+  WorkBuffer<uint16_t> buffer(roi.width);
+  ASSERT_EQ(ovkiDemosaicAHD_16u_C1C3R(m.samples.data(), roi, m.size, m.Step(), padded.data(),
+                                      (3 * roi.width + Spare) * 2, BayerGridGRBG, buffer.data(),
+                                      buffer.step),
+            StatusOk);
+  for (int y = 0; y < roi.height; ++y) {
+    const auto row = padded.begin() + ptrdiff_t{y} * (3 * roi.width + Spare);
+    EXPECT_TRUE(std::equal(row, row + 3 * roi.width, packed.samples.begin() + 3 * roi.width * y));
+    EXPECT_EQ(row[3 * roi.width], Unwritten<uint16_t>);
+    EXPECT_EQ(row[3 * roi.width + 1], Unwritten<uint16_t>);
   }
 }
 
