@@ -17,7 +17,7 @@ struct Interpolated {
 };
 
 // For one pixel at a time.
-inline int Select(bool mask, int yes, int no) { return mask ? yes : no; }
+using ahd::Select;
 inline int AbsDifference(int a, int b) { return a < b ? b - a : a - b; }
 inline bool NotAbove(int a, int b) { return a <= b; }
 
