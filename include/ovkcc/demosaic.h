@@ -7,7 +7,8 @@
  * samples R, G, B of the source's type. `grid` is the 2 x 2 pattern at the image's origin, which
  * the region's own origin does not change. A region that reaches past the image's right or bottom
  * edge is clipped there; a region that begins at or beyond it converts nothing and returns
- * StatusOk. 16-bit steps are byte distances and should be even.
+ * StatusOk. Any width and height of region will do. 16-bit steps are byte distances and should be
+ * even.
  *
  * Checks, in this order: a null src or dst gives StatusNullPointer, a srcSize below the minimum
  * StatusBadSize, a grid that is not a BayerGrid StatusBadArgument.
@@ -46,7 +47,8 @@ Status OVK_CALL ovkiCFAToRGB_16u_C1C3R(const uint16_t* src, ImageRect srcRoi, Im
  * x sample size, and 29 x bufferStep + (W + 6) x sample size bytes in all. A 16-bit buffer uses
  * bufferStep rounded down to an even number. Its contents do not matter, and are left undefined.
  * A null buffer gives StatusNullPointer, after the other checks, unless the clipped region is
- * empty. */
+ * empty. Kept for callers: with an odd 16-bit dstStep, the region's interior and its strips along
+ * the edges start at rows counted in dstStep rounded down to even. */
 Status OVK_CALL ovkiDemosaicAHD_8u_C1C3R(const uint8_t* src, ImageRect srcRoi, ImageSize srcSize,
                                          int srcStep, uint8_t* dst, int dstStep, BayerGrid grid,
                                          uint8_t* buffer, int bufferStep);
