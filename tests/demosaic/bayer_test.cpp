@@ -358,5 +358,20 @@ TEST(DemosaicAhd, OutputRowsAreAStepApart) {
   }
 }
 
+// On samples from 100 to 155 no red or blue leaves the 8-bit range before its limit, so both
+// sample sizes make the same choices and give the same values, by their different lanes.
+TEST(DemosaicAhd, BothSampleSizesAgreeWithinTheSmallerRange) {
+  const Mosaic<uint8_t> noise = Mosaic<uint8_t>::Noise({41, 23}, 17);
+  Mosaic<uint8_t> narrow{noise.size, {}};
+  for (const uint8_t v : noise.samples)
+    narrow.samples.push_back(static_cast<uint8_t>(100 + v % 56));
+  const Mosaic<uint16_t> wide{narrow.size, {narrow.samples.begin(), narrow.samples.end()}};
+  for (BayerGrid grid = 0; grid < 4; ++grid) {
+    const Output<uint8_t> small = Demosaic(narrow, grid, {0, 0, 41, 23});
+    const Output<uint16_t> large = Demosaic(wide, grid, {0, 0, 41, 23});
+    EXPECT_TRUE(std::equal(small.samples.begin(), small.samples.end(), large.samples.begin()));
+  }
+}
+
 }  // namespace
 }  // namespace ovk::test
