@@ -29,6 +29,7 @@
 #ifndef OVKCC_H
 #define OVKCC_H
 
+#include "ovkcc/gamma.h"
 #include "ovkcc/lumachroma.h"
 #include "ovkcc/types.h"
 #include "ovkcc/version.h"
