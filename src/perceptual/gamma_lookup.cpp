@@ -8,19 +8,36 @@
 namespace ovk {
 namespace {
 
+// `count` consecutive samples, eight at a time while eight remain. `in` may be `out`.
+template <class T, const auto& Table>
+void LookUpRun(const uint8_t* in, uint8_t* out, ptrdiff_t count) {
+  constexpr int Group = 8;
+  for (; count >= Group; count -= Group, in += Group * sizeof(T), out += Group * sizeof(T)) {
+    const auto samples = Load<std::array<T, Group>>(in);
+    Store(out, Generate<Group>([&](auto i) { return Table[samples[i]]; }));
+  }
+  for (ptrdiff_t i = 0; i < count; ++i) {
+    Store(out + i * sizeof(T), Table[Load<T>(in + i * sizeof(T))]);
+  }
+}
+
 // Every colour sample of every plane becomes its table entry; alpha is neither read nor written.
 template <class Layout, const auto& Table>
 void LookUpImage(const SrcImage<Layout>& src, const DstImage<Layout>& dst, ImageSize size) {
   using T = typename Layout::Sample;
   Unroll<PlaneCount<Layout>>([&](auto plane) {
     constexpr PlaneShape Shape = Layout::Planes[plane];
+    constexpr int Samples = Shape.bytes / sizeof(T);
     constexpr int Colours = (Shape.bytes - Shape.spareBytes) / sizeof(T);
     for (int y = 0; y < size.height; ++y) {
       const uint8_t* in = src[y].planes[plane];
       uint8_t* out = dst[y].planes[plane];
-      for (int x = 0; x < size.width; ++x, in += Shape.bytes, out += Shape.bytes) {
-        for (int c = 0; c < Colours; ++c) {
-          Store(out + c * sizeof(T), Table[Load<T>(in + c * sizeof(T))]);
+      if constexpr (Colours == Samples) {
+        LookUpRun<T, Table>(in, out, ptrdiff_t{size.width} * Samples);
+      } else {
+        for (int x = 0; x < size.width; ++x, in += Shape.bytes, out += Shape.bytes) {
+          Unroll<Colours>(
+              [&](auto c) { Store(out + c * sizeof(T), Table[Load<T>(in + c * sizeof(T))]); });
         }
       }
     }
