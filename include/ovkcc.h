@@ -29,6 +29,7 @@
 #ifndef OVKCC_H
 #define OVKCC_H
 
+#include "ovkcc/cie.h"
 #include "ovkcc/gamma.h"
 #include "ovkcc/lumachroma.h"
 #include "ovkcc/types.h"

@@ -2,11 +2,13 @@
 
 #include "frame/convert.h"
 #include "frame/exports.h"
-#include "frame/layouts.h"
 #include "perceptual/gamma_tables.h"
+#include "perceptual/pixel_layouts.h"
 
 namespace ovk {
 namespace {
+
+using perceptual::Colours4;
 
 // `count` consecutive samples, eight at a time while eight remain. `in` may be `out`.
 template <class T, const auto& Table>
@@ -51,9 +53,6 @@ Status LookUp(Src src, int srcStep, Dst dst, int dstStep, ImageSize size) {
   return ConvertImage<LookUpImage<Layout, Table>, TableChecks>({src, srcStep}, {dst, dstStep},
                                                                size);
 }
-
-template <class T>
-using Colours4 = AC4Untouched<T>;
 
 }  // namespace
 

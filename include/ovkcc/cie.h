@@ -1,0 +1,69 @@
+/* CIE XYZ, L*a*b* and L*u*v*, from and to linear RGB with sRGB primaries and the D65 white.
+ * Include ovkcc.h.
+ *
+ *   X = 0.412453 R + 0.357580 G + 0.180423 B      R =  3.240479 X - 1.537150 Y - 0.498535 Z
+ *   Y = 0.212671 R + 0.715160 G + 0.072169 B      G = -0.969256 X + 1.875991 Y + 0.041556 Z
+ *   Z = 0.019334 R + 0.119193 G + 0.950227 B      B =  0.055648 X - 0.204043 Y + 1.057311 Z
+ *
+ * No transfer curve is applied: the matrices act on the samples as they are. Any size from 1 x 1;
+ * steps are not tested. The functions return StatusOk, StatusNullPointer or StatusBadSize. Alpha
+ * in a source is ignored; in a destination it is neither read nor written.
+ *
+ * Samples: 8u and 16u as they are; 16s offset binary, a sample s standing for s + 32768, so that
+ * the 16s result is the 16u result of the offset samples, less 32768; 32f nominally 0..1. Steps of
+ * 16-bit and float images lose what is not a whole number of samples.
+ */
+#ifndef OVKCC_CIE_H
+#define OVKCC_CIE_H
+
+#include "types.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* XYZ keeps the scale of the samples: white 255, 255, 255 gives 242, 255, 255. 8u is fixed point,
+ * the last width % 8 pixels of a C3 row (width % 4 of an AC4 row) in another precision than the
+ * rest, so that white has Y = 254 there. 16u and 16s truncate toward zero and saturate (only Z can
+ * leave the range). 32f leaves X and Y as they are and clamps Z to 0..1, NaN to 0. */
+Status OVK_CALL ovkiRGBToXYZ_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
+                                    ImageSize roiSize);
+Status OVK_CALL ovkiRGBToXYZ_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
+                                     ImageSize roiSize);
+Status OVK_CALL ovkiRGBToXYZ_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
+                                     ImageSize roiSize);
+Status OVK_CALL ovkiRGBToXYZ_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
+                                      ImageSize roiSize);
+Status OVK_CALL ovkiRGBToXYZ_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep,
+                                     ImageSize roiSize);
+Status OVK_CALL ovkiRGBToXYZ_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep,
+                                      ImageSize roiSize);
+Status OVK_CALL ovkiRGBToXYZ_32f_C3R(const float* src, int srcStep, float* dst, int dstStep,
+                                     ImageSize roiSize);
+Status OVK_CALL ovkiRGBToXYZ_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep,
+                                      ImageSize roiSize);
+
+/* RGB from XYZ. 8u is fixed point like the forward functions, saturated to 0..255. 16u and 16s
+ * truncate toward zero and saturate. 32f clamps each channel to 0..1; NaN stays NaN. */
+Status OVK_CALL ovkiXYZToRGB_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
+                                    ImageSize roiSize);
+Status OVK_CALL ovkiXYZToRGB_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
+                                     ImageSize roiSize);
+Status OVK_CALL ovkiXYZToRGB_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
+                                     ImageSize roiSize);
+Status OVK_CALL ovkiXYZToRGB_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
+                                      ImageSize roiSize);
+Status OVK_CALL ovkiXYZToRGB_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep,
+                                     ImageSize roiSize);
+Status OVK_CALL ovkiXYZToRGB_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep,
+                                      ImageSize roiSize);
+Status OVK_CALL ovkiXYZToRGB_32f_C3R(const float* src, int srcStep, float* dst, int dstStep,
+                                     ImageSize roiSize);
+Status OVK_CALL ovkiXYZToRGB_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep,
+                                      ImageSize roiSize);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
