@@ -60,6 +60,40 @@ Status OVK_CALL ovkiGammaInv_16u_P3R(const uint16_t* const src[3], int srcStep,
                                      uint16_t* const dst[3], int dstStep, ImageSize roiSize);
 Status OVK_CALL ovkiGammaInv_16u_IP3R(uint16_t* const srcDst[3], int srcDstStep, ImageSize roiSize);
 
+/* 32f: samples in valueMin..valueMax are corrected on that range, (valueMax - valueMin) f((x -
+ * valueMin) / (valueMax - valueMin)) + valueMin; samples outside it take the same formulas, NaN
+ * stays NaN. The range is tested first, before the pointers: StatusBadRange when it is not above
+ * 0 (a NaN range is accepted, and gives NaN on the power segment). Results agree with the curve in
+ * single precision to a unit or two in the last place; how each function forms its normalised
+ * value and its power decides those last bits. Returns StatusOk, StatusBadRange,
+ * StatusNullPointer, StatusBadSize or StatusBadStep. */
+Status OVK_CALL ovkiGammaFwd_32f_C3R(const float* src, int srcStep, float* dst, int dstStep,
+                                     ImageSize roiSize, float valueMin, float valueMax);
+Status OVK_CALL ovkiGammaFwd_32f_C3IR(float* srcDst, int srcDstStep, ImageSize roiSize,
+                                      float valueMin, float valueMax);
+Status OVK_CALL ovkiGammaFwd_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep,
+                                      ImageSize roiSize, float valueMin, float valueMax);
+Status OVK_CALL ovkiGammaFwd_32f_AC4IR(float* srcDst, int srcDstStep, ImageSize roiSize,
+                                       float valueMin, float valueMax);
+Status OVK_CALL ovkiGammaFwd_32f_P3R(const float* const src[3], int srcStep, float* const dst[3],
+                                     int dstStep, ImageSize roiSize, float valueMin,
+                                     float valueMax);
+Status OVK_CALL ovkiGammaFwd_32f_IP3R(float* const srcDst[3], int srcDstStep, ImageSize roiSize,
+                                      float valueMin, float valueMax);
+Status OVK_CALL ovkiGammaInv_32f_C3R(const float* src, int srcStep, float* dst, int dstStep,
+                                     ImageSize roiSize, float valueMin, float valueMax);
+Status OVK_CALL ovkiGammaInv_32f_C3IR(float* srcDst, int srcDstStep, ImageSize roiSize,
+                                      float valueMin, float valueMax);
+Status OVK_CALL ovkiGammaInv_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep,
+                                      ImageSize roiSize, float valueMin, float valueMax);
+Status OVK_CALL ovkiGammaInv_32f_AC4IR(float* srcDst, int srcDstStep, ImageSize roiSize,
+                                       float valueMin, float valueMax);
+Status OVK_CALL ovkiGammaInv_32f_P3R(const float* const src[3], int srcStep, float* const dst[3],
+                                     int dstStep, ImageSize roiSize, float valueMin,
+                                     float valueMax);
+Status OVK_CALL ovkiGammaInv_32f_IP3R(float* const srcDst[3], int srcDstStep, ImageSize roiSize,
+                                      float valueMin, float valueMax);
+
 #ifdef __cplusplus
 }
 #endif

@@ -43,5 +43,69 @@ TEST(GammaTables, MapTheTellingSamples) {
             (Planes<uint16_t>{{1182, 1179, 65533, 7, 65535, 17013, 0, 9}}));
 }
 
+std::vector<float> FloatGamma(const std::string& label, ImageSize size, const Planes<float>& src,
+                              float min, float max) {
+  return Apply<float, float>(label, size, src, {min, max})[0];
+}
+
+TEST(FloatGamma, TestsTheRangeBeforeThePointers) {
+  float pixel[3] = {0.5f, 0.5f, 0.5f};
+  EXPECT_EQ(ovkiGammaFwd_32f_C3R(nullptr, 0, nullptr, 0, {0, 0}, 1, 1), StatusBadRange);
+  EXPECT_EQ(ovkiGammaInv_32f_IP3R(nullptr, 0, {0, 0}, 2, 1), StatusBadRange);
+  EXPECT_EQ(ovkiGammaFwd_32f_C3IR(pixel, 12, {1, 1}, 0, std::nanf("")), StatusOk);
+  EXPECT_TRUE(std::isnan(pixel[0]));
+}
+
+TEST(FloatGamma, FollowsTheCurve) {
+  const auto forward =
+      FloatGamma("ovkiGammaFwd_32f_C3R", {2, 1}, {{0, 0.01f, 0.5f, 1, -1, 2}}, 0, 1);
+  EXPECT_EQ(forward[0], 0.0f);
+  EXPECT_EQ(forward[1], 0.044999998f);
+  EXPECT_NEAR(forward[2], 0.70552, 1e-5);
+  EXPECT_EQ(forward[3], 1.0f);
+  EXPECT_EQ(forward[4], -4.5f);  // below the range, on the linear segment
+  const auto inverse = FloatGamma("ovkiGammaInv_32f_C3R", {1, 1}, {{0.04f, 0.5f, 1}}, 0, 1);
+  EXPECT_NEAR(inverse[0], 0.0088889, 1e-7);
+  EXPECT_NEAR(inverse[1], 0.25959, 1e-5);
+  EXPECT_EQ(inverse[2], 1.0f);
+}
+
+// Each form has its own precision; on these samples they agree to the bit.
+TEST(FloatGamma, EveryFormScalesToTheRange) {
+  const float expected = 10 + 10 * (1.099f * std::pow(0.5f, 0.45f) - 0.099f);
+  EXPECT_NEAR(FloatGamma("ovkiGammaFwd_32f_C3R", {1, 1}, {{15, 15, 15}}, 10, 20)[0], expected,
+              2e-6);
+  EXPECT_NEAR(FloatGamma("ovkiGammaFwd_32f_AC4R", {1, 1}, {{15, 15, 15, 0}}, 10, 20)[0], expected,
+              2e-6);
+  const float inverse = 10 + 10 * std::pow((0.5f + 0.099f) / 1.099f, 2.2222223f);
+  EXPECT_NEAR(FloatGamma("ovkiGammaInv_32f_P3R", {1, 1}, {{15}, {15}, {15}}, 10, 20)[0], inverse,
+              2e-6);
+  EXPECT_EQ(FloatGamma("ovkiGammaInv_32f_P3R", {1, 1}, {{15}, {15}, {15}}, 10, 20)[0],
+            FloatGamma("ovkiGammaInv_32f_C3IR", {1, 1}, {{15, 15, 15}}, 10, 20)[0]);
+}
+
+TEST(FloatGamma, TheInverseStepsDownAtItsKnee) {
+  const auto inverse =
+      FloatGamma("ovkiGammaInv_32f_C3R", {1, 1}, {{0.0811999f, 0.0812f, 0.5f}}, 0, 1);
+  EXPECT_GT(inverse[0], inverse[1]);
+  const auto forward = FloatGamma("ovkiGammaFwd_32f_C3R", {1, 1}, {{0.0179999f, 0.018f, 0}}, 0, 1);
+  EXPECT_LT(forward[0] + 1e-4f, forward[1]);
+}
+
+// Contiguous inverse forms subtract and add the minimum in passes that copy where it is zero.
+TEST(FloatGamma, MinusZeroStaysNegativeOnlyWhereTheMinimumIsPassedOver) {
+  const auto passes = FloatGamma("ovkiGammaInv_32f_C3R", {1, 1}, {{-0.0f, 0, 0}}, 0, 1);
+  const auto pixels = FloatGamma("ovkiGammaInv_32f_AC4R", {1, 1}, {{-0.0f, 0, 0, 0}}, 0, 1);
+  EXPECT_TRUE(std::signbit(passes[0]));
+  EXPECT_FALSE(std::signbit(pixels[0]));
+}
+
+TEST(FloatGamma, ANanRangeGivesNanOnThePowerSegment) {
+  const auto result =
+      FloatGamma("ovkiGammaFwd_32f_AC4IR", {1, 1}, {{0.5f, 0.5f, 0.5f, 7}}, 0, std::nanf(""));
+  EXPECT_TRUE(std::isnan(result[0]));
+  EXPECT_EQ(result[3], 7.0f);
+}
+
 }  // namespace
 }  // namespace ovk::test
