@@ -5,6 +5,7 @@
 
 #include "frame/float_environment.h"
 #include "perceptual/power_tables.h"
+#include "simd/convert.h"
 
 namespace ovk {
 namespace {
@@ -49,23 +50,49 @@ Steps Round(double y) {
   return {shifted - RoundingConstant, static_cast<int32_t>(std::bit_cast<uint64_t>(shifted))};
 }
 
-// x to the power p for a positive normal x, unless the result could leave the normal range.
-bool FastPower(float x, double p, float* result) {
-  const uint32_t bits = std::bit_cast<uint32_t>(x);
-  const uint32_t fraction = bits & 0x7FFFFF;
-  const int exponent = static_cast<int>(bits >> 23) - 127;
-  const int j = LogIndex<23>(fraction);
-  const double m = std::bit_cast<float>(fraction | 0x3F800000);
-  const double r = (m - (1 + j / 256.0)) * PowLogTable[j].reciprocal;
-  const double y = p * (LogPolynomial(r) + (exponent * Ln2 + PowLogTable[j].logarithm));
-  if (HighWord(std::fabs(y)) > FastLimit) return false;
+// Four lanes of x to the power p, for positive normal x whose result stays in the normal range.
+// Lanes that cannot take this path have their bit set in `others`.
+struct FastPowers {
+  F32x4 values;
+  unsigned others;
+};
 
-  const Steps k = Round(y);
-  const auto [hi, lo] = PowExpTableSingle[k.whole & 127];
-  const auto r2 = static_cast<float>(y - k.k * Step);
-  const float z = (r2 * r2 * 0.5f + (lo + r2)) * hi + hi;
-  *result = z * std::bit_cast<float>(static_cast<uint32_t>((k.whole >> 7) + 127) << 23);
-  return true;
+template <class Entry, size_t Size, class Field>
+F64x2 Gather(const std::array<Entry, Size>& table, I32x4 index, int first, Field field) {
+  return F64x2::Of(table[index[first]].*field, table[index[first + 1]].*field);
+}
+
+[[gnu::always_inline]] inline FastPowers FastPower(F32x4 x, double p) {
+  const I32x4 bits = As<I32x4>(x);
+  const I32x4 fraction = bits & 0x7FFFFF;
+  const I32x4 j = (fraction >> 15) + ((fraction >> 14) & 1);
+  const Pair<F64x2> m = ToDoubles(As<F32x4>(fraction | 0x3F800000));
+  const Pair<F64x2> c = ToDoubles(j), e = ToDoubles((bits >> 23) - 127);
+  const F64x2 limit = std::bit_cast<double>(uint64_t{FastLimit + 1} << 32);
+  Pair<F64x2> y;
+  Unroll<2>([&](auto h) {
+    const F64x2 reciprocal = Gather(PowLogTable, j, 2 * h, &PowLogEntry::reciprocal);
+    const F64x2 logarithm = Gather(PowLogTable, j, 2 * h, &PowLogEntry::logarithm);
+    const F64x2 r = (m[h] - (c[h] * 0x1p-8 + 1.0)) * reciprocal;
+    y[h] = F64x2(p) * (((F64x2(A3) * r + A2) * r * r + r) + (e[h] * Ln2 + logarithm));
+  });
+  const auto tooLarge = [&](F64x2 v) { return ~(Abs(v) < limit); };  // NaN too
+  const F32x4 outside = As<F32x4>(~((bits > 0x007FFFFF) & (bits < 0x7F800000)));
+  const unsigned others = TopBits(
+      outside | PickTwoEach<0, 2, 0, 2>(As<F32x4>(tooLarge(y[0])), As<F32x4>(tooLarge(y[1]))));
+
+  const Pair<F64x2> shifted = Map([](F64x2 v) { return v * StepsPerLn2 + RoundingConstant; }, y);
+  const I32x4 k = As<I32x4>(PickTwoEach<0, 2, 0, 2>(As<F32x4>(shifted[0]), As<F32x4>(shifted[1])));
+  const F32x4 r2 = ToSingles(
+      Map([](F64x2 v, F64x2 s) { return v - (s - RoundingConstant) * Step; }, y, shifted));
+  const I32x4 i = k & 127;
+  const auto entry = [&](auto field) {
+    return F32x4::Of(PowExpTableSingle[i[0]].*field, PowExpTableSingle[i[1]].*field,
+                     PowExpTableSingle[i[2]].*field, PowExpTableSingle[i[3]].*field);
+  };
+  const F32x4 hi = entry(&PowExpSingleEntry::hi), lo = entry(&PowExpSingleEntry::lo);
+  const F32x4 z = (r2 * r2 * 0.5f + (lo + r2)) * hi + hi;
+  return {z * As<F32x4>(((k >> 7) + 127) << 23), others};
 }
 
 bool IsPositiveNormal(float x) { return std::bit_cast<uint32_t>(x) - 0x00800000u < 0x7F000000u; }
@@ -167,19 +194,27 @@ void LeavePowerControls(const SavedControls& saved) {
 
 constexpr int Group = 8;
 
-// Elements first to first + count - 1: all by the fast path, or, if any cannot take it, all by
-// the special routine.
+// Elements first to first + count - 1, count at most 8. In a whole group, any element that cannot
+// take the fast path sends all eight to the special routine; in a shorter one only itself.
 void PowerGroup(const float* src, float power, float* dst, int first, int count, Status* status) {
-  float results[Group];
-  bool fast = true;
-  for (int i = 0; i < count; ++i) {
-    const float x = src[first + i];
-    fast = fast && IsPositiveNormal(x) && FastPower(x, power, &results[i]);
-  }
-  if (fast) {
-    std::copy_n(results, count, dst + first);
-  } else {
+  alignas(16) float x[Group] = {1, 1, 1, 1, 1, 1, 1, 1};
+  std::copy_n(src + first, count, x);
+  const FastPowers low = FastPower(Load<F32x4>(reinterpret_cast<uint8_t*>(x)), power);
+  const FastPowers high = FastPower(Load<F32x4>(reinterpret_cast<uint8_t*>(x + 4)), power);
+  const unsigned others = low.others | high.others << 4;
+  if (count == Group && others != 0) {
     for (int i = first; i < first + count; ++i) PowConst32fSpecial(src, power, dst, i, status);
+    return;
+  }
+  alignas(16) float results[Group];
+  Store(reinterpret_cast<uint8_t*>(results), low.values);
+  Store(reinterpret_cast<uint8_t*>(results + 4), high.values);
+  for (int i = 0; i < count; ++i) {
+    if ((others >> i & 1) != 0) {
+      PowConst32fSpecial(src, power, dst, first + i, status);
+    } else {
+      dst[first + i] = results[i];
+    }
   }
 }
 
@@ -211,7 +246,7 @@ Status PowConst32f(const float* src, float power, float* dst, int len) {
   } else {
     int i = 0;
     for (; i + Group <= len; i += Group) PowerGroup(src, power, dst, i, Group, &status);
-    for (; i < len; ++i) PowerGroup(src, power, dst, i, 1, &status);
+    if (i < len) PowerGroup(src, power, dst, i, len - i, &status);
   }
   LeavePowerControls(saved);
   return status;
