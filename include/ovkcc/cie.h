@@ -62,6 +62,35 @@ Status OVK_CALL ovkiXYZToRGB_32f_C3R(const float* src, int srcStep, float* dst, 
 Status OVK_CALL ovkiXYZToRGB_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep,
                                       ImageSize roiSize);
 
+/* L*a*b*, from RGB or BGR to L, a, b, and back. BGR and RGB forms give the same Lab for the same
+ * colour, to the bit. Cube roots are those of the standard double-precision power function; the
+ * inverse cubes with no linear segment, so that black decodes to 1, 1, 1 in 8u.
+ *   32f  L in 0..100 for RGB in 0..1; a and b unscaled; nothing clamped
+ *   8u   L * 255 / 100, a + 128, b + 128, rounded half up; RGB from 8u Lab is rounded and clamped
+ *   16u  L * 65535 / 100, (a + 128) * 255, (b + 128) * 255, truncated; RGB from 16u Lab is
+ *        truncated and clamped
+ * Steps are used in bytes as they are. */
+Status OVK_CALL ovkiBGRToLab_32f_C3R(const float* src, int srcStep, float* dst, int dstStep,
+                                     ImageSize roiSize);
+Status OVK_CALL ovkiRGBToLab_32f_C3R(const float* src, int srcStep, float* dst, int dstStep,
+                                     ImageSize roiSize);
+Status OVK_CALL ovkiBGRToLab_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
+                                    ImageSize roiSize);
+Status OVK_CALL ovkiRGBToLab_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
+                                    ImageSize roiSize);
+Status OVK_CALL ovkiBGRToLab_8u16u_C3R(const uint8_t* src, int srcStep, uint16_t* dst, int dstStep,
+                                       ImageSize roiSize);
+Status OVK_CALL ovkiLabToBGR_32f_C3R(const float* src, int srcStep, float* dst, int dstStep,
+                                     ImageSize roiSize);
+Status OVK_CALL ovkiLabToRGB_32f_C3R(const float* src, int srcStep, float* dst, int dstStep,
+                                     ImageSize roiSize);
+Status OVK_CALL ovkiLabToBGR_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
+                                    ImageSize roiSize);
+Status OVK_CALL ovkiLabToRGB_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
+                                    ImageSize roiSize);
+Status OVK_CALL ovkiLabToBGR_16u8u_C3R(const uint16_t* src, int srcStep, uint8_t* dst, int dstStep,
+                                       ImageSize roiSize);
+
 #ifdef __cplusplus
 }
 #endif

@@ -2,49 +2,60 @@
 //
 // 8u and 16u samples are their values; 16s samples are offset binary, s + 32768, so that a 16s
 // conversion is the 16u conversion of the offset samples, moved back; 32f samples are themselves.
+// A channel of a block is one vector, or a pair of vectors where the other side of a conversion has
+// samples of half the size.
 #pragma once
 
 #include "simd/convert.h"
 
 namespace ovk::perceptual {
 
-template <class T>
-struct SampleEncoding;
+constexpr uint16_t SignedOffset = 0x8000;
 
-template <>
-struct SampleEncoding<float> {
-  static std::array<F32x4, 1> ToFloats(F32x4 v) { return {v}; }
-};
+// A channel's samples as floats, which hold them exactly, in parts of four.
+inline std::array<F32x4, 1> FloatParts(F32x4 v) { return {v}; }
+inline Quad<F32x4> FloatParts(U8x16 v) { return ToFloats(v); }
+inline Pair<F32x4> FloatParts(U16x8 v) { return ToFloats(v); }
+inline Pair<F32x4> FloatParts(I16x8 v) { return ToFloats(As<U16x8>(v) ^ SignedOffset); }
+inline Quad<F32x4> FloatParts(const Pair<U16x8>& v) {
+  const Pair<F32x4> low = ToFloats(v[0]), high = ToFloats(v[1]);
+  return {low[0], low[1], high[0], high[1]};
+}
 
-template <>
-struct SampleEncoding<uint8_t> {
-  static Quad<F32x4> ToFloats(U8x16 v) { return ovk::ToFloats(v); }
-  static U8x16 Saturate(const Quad<I32x4>& parts) { return PackSaturated<uint8_t>(parts); }
-};
+// Toward zero, lane by lane.
+template <size_t Count>
+std::array<I32x4, Count> TruncateEach(const std::array<F32x4, Count>& values) {
+  return Map([](F32x4 v) { return Truncate(v); }, values);
+}
 
-template <>
-struct SampleEncoding<uint16_t> {
-  static Pair<F32x4> ToFloats(U16x8 v) { return ovk::ToFloats(v); }
-  static U16x8 Saturate(const Pair<I32x4>& parts) { return PackSaturated<uint16_t>(parts); }
-};
+// A channel of T from its parts: floats as they are, integers saturated to T (16s from values on
+// the offset scale).
+template <class T, size_t Parts>
+auto PackParts(const std::array<F32x4, Parts>& parts) {
+  static_assert(std::is_same_v<T, float> && Parts == 1);
+  return parts[0];
+}
 
-template <>
-struct SampleEncoding<int16_t> {
-  static constexpr uint16_t Offset = 0x8000;
-
-  static Pair<F32x4> ToFloats(I16x8 v) { return ovk::ToFloats(As<U16x8>(v) ^ Offset); }
-  // From values on the offset scale, 0..65535.
-  static I16x8 Saturate(const Pair<I32x4>& parts) {
-    return As<I16x8>(PackSaturated<uint16_t>(parts) ^ Offset);
+template <class T, size_t Parts>
+auto PackParts(const std::array<I32x4, Parts>& parts) {
+  if constexpr (std::is_same_v<T, uint8_t>) {
+    return PackSaturated<uint8_t>(parts);
+  } else if constexpr (Parts == 4) {
+    return Pair<Vec<T>>{PackParts<T>(Pair<I32x4>{parts[0], parts[1]}),
+                        PackParts<T>(Pair<I32x4>{parts[2], parts[3]})};
+  } else if constexpr (std::is_same_v<T, uint16_t>) {
+    return PackSaturated<uint16_t>(parts);
+  } else {
+    static_assert(std::is_same_v<T, int16_t>);
+    return As<I16x8>(PackSaturated<uint16_t>(parts) ^ SignedOffset);
   }
-};
+}
 
 // Converts the channels of a block to floats, gives `compute` part 0 of every channel, then part 1
-// and so on, and stores what it returns: floats as they are, integers saturated to T.
-template <class T, class Compute, size_t Channels>
-auto MapInFloats(Compute compute, const std::array<Vec<T>, Channels>& channels) {
-  using Encoding = SampleEncoding<T>;
-  const auto floats = Map([](Vec<T> v) { return Encoding::ToFloats(v); }, channels);
+// and so on, and packs the channels that it returns into samples of Out.
+template <class Out, class Compute, class Channel, size_t Channels>
+auto MapInFloats(Compute compute, const std::array<Channel, Channels>& channels) {
+  const auto floats = Map([](const Channel& v) { return FloatParts(v); }, channels);
   constexpr size_t Parts = std::tuple_size_v<typename decltype(floats)::value_type>;
   using Result = decltype(compute(std::array<F32x4, Channels>{}));
   std::array<Result, Parts> results;  // not Generate, which would copy a lone array of vectors
@@ -52,14 +63,11 @@ auto MapInFloats(Compute compute, const std::array<Vec<T>, Channels>& channels) 
     results[part] =
         compute(Generate<Channels>([&](auto channel) { return floats[channel][part]; }));
   });
-  constexpr size_t Outputs = std::tuple_size_v<Result>;
-  return Generate<Outputs>([&](auto channel) {
-    const auto parts = Generate<Parts>([&](auto part) { return results[part][channel]; });
-    if constexpr (std::is_same_v<T, float>) {
-      return parts[0];
-    } else {
-      return Encoding::Saturate(parts);
-    }
+  using Lane = typename Result::value_type;
+  return Generate<std::tuple_size_v<Result>>([&](auto channel) {
+    std::array<Lane, Parts> parts;
+    Unroll<Parts>([&](auto part) { parts[part] = results[part][channel]; });
+    return PackParts<Out>(parts);
   });
 }
 

@@ -93,7 +93,7 @@ struct FloatMatrix {
           if constexpr (std::is_same_v<T, float>) {
             return result;
           } else {
-            return Map(Truncate, result);
+            return TruncateEach(result);
           }
         },
         pixels);

@@ -63,6 +63,11 @@ inline Pair<F64x2> ToDoubles(I32x4 v) {
           F64x2::From(_mm_cvtepi32_pd(_mm_unpackhi_epi64(v.raw, v.raw)))};
 }
 
+// Toward zero; NaN and values beyond the 32-bit range give the lowest integer.
+inline I32x4 Truncate(const Pair<F64x2>& v) {
+  return I32x4::From(_mm_unpacklo_epi64(_mm_cvttpd_epi32(v[0].raw), _mm_cvttpd_epi32(v[1].raw)));
+}
+
 // Rounded to single precision in the current rounding mode.
 inline F32x4 ToSingles(const Pair<F64x2>& v) {
   return F32x4::From(_mm_movelh_ps(_mm_cvtpd_ps(v[0].raw), _mm_cvtpd_ps(v[1].raw)));

@@ -1,0 +1,147 @@
+// The arithmetic of CIE L*a*b* with the D65 white. A form takes a block of pixels, one vector (or
+// pair of vectors) per channel, and computes four pixels at a time in single precision.
+#pragma once
+
+#include "perceptual/cie_matrices.h"
+#include "perceptual/cube_root.h"
+#include "perceptual/sample_encoding.h"
+
+namespace ovk::perceptual {
+
+// How the samples of each encoding stand for XYZ relative to the white, and for L, a and b.
+struct LabFloat {
+  static constexpr Triple<double> White{0.950456023, 1, 1.08875394};  // divisors, in double
+  static constexpr Triple<float> InverseScale{0.950456f, 1, 1.0887539f};
+};
+// 8-bit RGB, with the white point folded into the scale of the samples.
+struct LabScaled {
+  static constexpr Triple<float> White{242.366f, 255.0f, 277.632f};
+  static constexpr Triple<float> InverseScale = White;
+};
+
+constexpr float LabKnee = 0.008856f;  // of XYZ relative to the white; NaN takes the linear branch
+
+// The forward matrix, its products summed in B, G, R order.
+inline Triple<F32x4> LabXyz(const Triple<F32x4>& rgb) {
+  return Map(
+      [&](const std::array<float, 3>& w) {
+        return (F32x4(w[2]) * rgb[2] + F32x4(w[1]) * rgb[1]) + F32x4(w[0]) * rgb[0];
+      },
+      RgbToXyzMatrix);
+}
+
+inline Triple<F32x4> RelativeToWhite(const Triple<F32x4>& xyz, LabFloat) {
+  const auto divide = [](F32x4 v, double white) {
+    const Pair<F64x2> wide = ToDoubles(v);
+    return ToSingles({wide[0] / F64x2(white), wide[1] / F64x2(white)});
+  };
+  return {divide(xyz[0], LabFloat::White[0]), xyz[1], divide(xyz[2], LabFloat::White[2])};
+}
+
+inline Triple<F32x4> RelativeToWhite(const Triple<F32x4>& xyz, LabScaled) {
+  return Map([](F32x4 v, float white) { return v / white; }, xyz, LabScaled::White);
+}
+
+struct Lab {
+  F32x4 l, a, b;
+};
+
+// Lightness from the unrounded root of Y in double precision, as the 16-bit encoding takes it.
+enum class Lightness { Single, FromDoubleRoot };
+
+template <class Encoding, Lightness Light = Lightness::Single>
+Lab LabFromRgb(const Triple<F32x4>& rgb) {
+  const Triple<F32x4> t = RelativeToWhite(LabXyz(rgb), Encoding{});
+  const Triple<F32x4> power = Map([](F32x4 v) { return v > LabKnee; }, t);
+  const Triple<F32x4> f = Map(
+      [](F32x4 v, F32x4 onPower) {
+        return Select(onPower, CubeRoots(v, onPower), v * 7.787f + 0.13793103f);
+      },
+      t, power);
+  F32x4 l = Select(power[1], f[1] * 116.0f - 16.0f, t[1] * 903.3f);
+  if constexpr (Light == Lightness::FromDoubleRoot) {
+    const Pair<F64x2> root = ExactCubeRoots(t[1], power[1]);
+    const auto lightness = [](F64x2 p) { return p * 116.0 - 16.0; };
+    l = Select(power[1], ToSingles({lightness(root[0]), lightness(root[1])}), l);
+  }
+  return {l, (f[0] - f[1]) * 500.0f, (f[1] - f[2]) * 200.0f};
+}
+
+// RGB to Lab, stored as floats, as 8-bit samples (rounded) or as 16-bit ones (truncated).
+template <class In, class Out>
+struct RgbToLab {
+  using Encoding = std::conditional_t<std::is_same_v<In, float>, LabFloat, LabScaled>;
+  static constexpr Lightness Light =
+      std::is_same_v<Out, uint16_t> ? Lightness::FromDoubleRoot : Lightness::Single;
+
+  static auto Encode(const Lab& lab) {
+    if constexpr (std::is_same_v<Out, float>) {
+      return Triple<F32x4>{lab.l, lab.a, lab.b};
+    } else if constexpr (std::is_same_v<Out, uint8_t>) {
+      return Triple<I32x4>{Truncate((lab.l * 255.0f) / 100.0f + 0.5f), Truncate(lab.a + 128.5f),
+                           Truncate(lab.b + 128.5f)};
+    } else {
+      return Triple<I32x4>{Truncate((lab.l * 65535.0f) / 100.0f),
+                           Truncate((lab.a + 128.0f) * 255.0f),
+                           Truncate((lab.b + 128.0f) * 255.0f)};
+    }
+  }
+
+  template <class Pixels>
+  auto operator()(const Pixels& rgb) const {
+    return MapInFloats<Out>(
+        [](const Triple<F32x4>& v) { return Encode(LabFromRgb<Encoding, Light>(v)); }, rgb);
+  }
+};
+
+// Lab to RGB: the cubes have no linear segment, whatever the lightness.
+template <class In, class Out>
+struct LabToRgb {
+  static Triple<F32x4> Decode(const Triple<F32x4>& lab) {
+    if constexpr (std::is_same_v<In, float>) {
+      const F32x4 p = (lab[0] + 16.0f) / 116.0f;
+      return {lab[1] / 500.0f + p, p, p - lab[2] / 200.0f};
+    } else {
+      constexpr float Full = std::is_same_v<In, uint8_t> ? 255 : 65535;
+      const auto chroma = [](F32x4 v) {
+        return (std::is_same_v<In, uint8_t> ? v : v / 255.0f) - 128.0f;
+      };
+      const F32x4 p = (((lab[0] * 100.0f) / Full) + 16.0f) / 116.0f;
+      return {chroma(lab[1]) / 500.0f + p, p, p - chroma(lab[2]) / 200.0f};
+    }
+  }
+
+  static Triple<F32x4> Xyz(const Triple<F32x4>& f) {
+    if constexpr (std::is_same_v<In, float>) {
+      const Triple<float> s = LabFloat::InverseScale;
+      return {((s[0] * f[0]) * f[0]) * f[0], (f[1] * f[1]) * f[1], ((s[2] * f[2]) * f[2]) * f[2]};
+    } else {
+      return Map([](F32x4 v, float s) { return ((s * v) * v) * v; }, f, LabScaled::InverseScale);
+    }
+  }
+
+  // 8-bit from 8-bit Lab rounds half up, in double precision; from 16-bit Lab it truncates.
+  static auto Encode(const Triple<F32x4>& rgb) {
+    if constexpr (std::is_same_v<Out, float>) {
+      return rgb;
+    } else if constexpr (std::is_same_v<In, uint8_t>) {
+      return Map(
+          [](F32x4 v) {
+            const Pair<F64x2> wide = ToDoubles(v);
+            return Truncate(Pair<F64x2>{wide[0] + 0.5, wide[1] + 0.5});
+          },
+          rgb);
+    } else {
+      return TruncateEach(rgb);
+    }
+  }
+
+  template <class Pixels>
+  auto operator()(const Pixels& lab) const {
+    return MapInFloats<Out>(
+        [](const Triple<F32x4>& v) { return Encode(Multiply(XyzToRgbMatrix, Xyz(Decode(v)))); },
+        lab);
+  }
+};
+
+}  // namespace ovk::perceptual
