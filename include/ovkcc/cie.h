@@ -91,6 +91,37 @@ Status OVK_CALL ovkiLabToRGB_8u_C3R(const uint8_t* src, int srcStep, uint8_t* ds
 Status OVK_CALL ovkiLabToBGR_16u8u_C3R(const uint16_t* src, int srcStep, uint8_t* dst, int dstStep,
                                        ImageSize roiSize);
 
+/* L*u*v* from RGB or BGR.
+ *   32f  L in 0..100 for RGB in 0..1, u and v unscaled; nothing clamped. Black gives 0, -0, -0.
+ *   8u   L * 255 / 100 (truncated), (u + 134) * 255 / 354 and (v + 140) * 255 / 262 (rounded)
+ *   16u  L * 655.35, (u + 134) * 185.12712, (v + 140) * 250.13359 + 0.5, converted to integers and
+ *        saturated; 16s is that less 32768
+ * 8u takes the cube root from the standard power function; 32f and 16-bit take it from a table
+ * and a series, and divide by the processor's reciprocal estimate refined once, so their last bits
+ * vary by processor. The last width % 4 pixels of a 32f or 16-bit row are converted in another
+ * precision than the rest (one unit, or the last bit, apart); white has L = 65534 in 16u but in the
+ * tail of a C3 row. Steps of 16-bit images lose what is not a whole number of samples. */
+Status OVK_CALL ovkiBGRToLUV_32f_C3R(const float* src, int srcStep, float* dst, int dstStep,
+                                     ImageSize roiSize);
+Status OVK_CALL ovkiRGBToLUV_32f_C3R(const float* src, int srcStep, float* dst, int dstStep,
+                                     ImageSize roiSize);
+Status OVK_CALL ovkiRGBToLUV_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep,
+                                      ImageSize roiSize);
+Status OVK_CALL ovkiBGRToLUV_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
+                                    ImageSize roiSize);
+Status OVK_CALL ovkiRGBToLUV_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
+                                    ImageSize roiSize);
+Status OVK_CALL ovkiRGBToLUV_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
+                                     ImageSize roiSize);
+Status OVK_CALL ovkiRGBToLUV_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
+                                     ImageSize roiSize);
+Status OVK_CALL ovkiRGBToLUV_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
+                                      ImageSize roiSize);
+Status OVK_CALL ovkiRGBToLUV_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep,
+                                     ImageSize roiSize);
+Status OVK_CALL ovkiRGBToLUV_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep,
+                                      ImageSize roiSize);
+
 #ifdef __cplusplus
 }
 #endif
