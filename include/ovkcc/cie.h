@@ -122,6 +122,34 @@ Status OVK_CALL ovkiRGBToLUV_16s_C3R(const int16_t* src, int srcStep, int16_t* d
 Status OVK_CALL ovkiRGBToLUV_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep,
                                       ImageSize roiSize);
 
+/* RGB or BGR from L*u*v* in the encodings above. A lightness below 9e-5 (or NaN) gives black. 32f
+ * is clamped to 0..1, NaN staying NaN; integers are clamped to their range. 8u RGB converts all
+ * but the last width % 8 pixels of a C3 row (width % 4 of an AC4 row) with reciprocal estimates
+ * and truncation, the rest, and every BGR pixel, with divisions and rounding: equal pixels can
+ * come out a unit or two apart. 16-bit rows do so with their last width % 4 pixels. Results that
+ * depend on the reciprocal estimate vary by processor. Steps of 16-bit and float images lose what
+ * is not a whole number of samples. */
+Status OVK_CALL ovkiLUVToBGR_32f_C3R(const float* src, int srcStep, float* dst, int dstStep,
+                                     ImageSize roiSize);
+Status OVK_CALL ovkiLUVToRGB_32f_C3R(const float* src, int srcStep, float* dst, int dstStep,
+                                     ImageSize roiSize);
+Status OVK_CALL ovkiLUVToRGB_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep,
+                                      ImageSize roiSize);
+Status OVK_CALL ovkiLUVToBGR_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
+                                    ImageSize roiSize);
+Status OVK_CALL ovkiLUVToRGB_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
+                                    ImageSize roiSize);
+Status OVK_CALL ovkiLUVToRGB_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
+                                     ImageSize roiSize);
+Status OVK_CALL ovkiLUVToRGB_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
+                                     ImageSize roiSize);
+Status OVK_CALL ovkiLUVToRGB_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
+                                      ImageSize roiSize);
+Status OVK_CALL ovkiLUVToRGB_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep,
+                                     ImageSize roiSize);
+Status OVK_CALL ovkiLUVToRGB_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep,
+                                      ImageSize roiSize);
+
 #ifdef __cplusplus
 }
 #endif

@@ -65,5 +65,42 @@ TEST(Luv, FloatLightnessOfBrightSourcesFollowsTheCubeRoot) {
   }
 }
 
+// Six pixels of an RGB row are all its tail; every BGR pixel takes the same scalar code.
+TEST(Luv, EightBitDecodesPixelByPixel) {
+  const std::vector<uint8_t> luv{255, 97, 136, 0,  97, 136, 135, 223, 173,
+                                 223, 37, 241, 82, 90, 9,   194, 97,  136};
+  const std::vector<uint8_t> rgb{255, 254, 255, 0, 0, 0,   253, 0,   0,
+                                 1,   253, 0,   0, 0, 255, 129, 127, 128};
+  EXPECT_EQ(Apply("ovkiLUVToRGB_8u_C3R", {6, 1}, {luv})[0], rgb);
+  std::vector<uint8_t> bgr = rgb;
+  for (size_t i = 0; i < bgr.size(); i += 3) std::swap(bgr[i], bgr[i + 2]);
+  EXPECT_EQ(Apply("ovkiLUVToBGR_8u_C3R", {6, 1}, {luv})[0], bgr);
+}
+
+TEST(Luv, NoLightnessIsBlackInBodyAndTail) {
+  EXPECT_EQ(Apply("ovkiLUVToRGB_8u_C3R", {9, 1}, {Repeat({0, 200, 31}, 9)})[0],
+            Repeat({0, 0, 0}, 9));
+  EXPECT_EQ((Apply<int16_t, int16_t>("ovkiLUVToRGB_16s_AC4R", {5, 1},
+                                     {Repeat<int16_t>({-32768, -7961, 2251, 0}, 5)})[0]),
+            Repeat<int16_t>({-32768, -32768, -32768, -4370}, 5));
+}
+
+TEST(Luv, SixteenBitTailRounds) {
+  EXPECT_EQ(
+      (Apply<uint16_t, uint16_t>("ovkiLUVToRGB_16u_C3R", {3, 1},
+                                 {{65535, 24807, 35019, 0, 24807, 35019, 34891, 57207, 44462}})[0]),
+      (std::vector<uint16_t>{65535, 65535, 65534, 0, 0, 0, 65534, 0, 0}));
+}
+
+TEST(Luv, FloatDecodesAndClamps) {
+  const auto rgb =
+      Apply<float, float>("ovkiLUVToRGB_32f_C3R", {3, 1}, {{100, 0, 0, 0, 0, 0, 5, 0, 0}})[0];
+  EXPECT_NEAR(rgb[0], 0.9999943, 1e-7);
+  EXPECT_EQ(rgb[1], 1.0f);
+  EXPECT_EQ(rgb[2], 1.0f);
+  EXPECT_EQ(rgb[3] + rgb[4] + rgb[5], 0.0f);
+  for (int i = 6; i < 9; ++i) EXPECT_NEAR(rgb[i], 0.0055352, 1e-7);
+}
+
 }  // namespace
 }  // namespace ovk::test
