@@ -60,9 +60,11 @@ Lab LabFromRgb(const Triple<F32x4>& rgb) {
       t, power);
   F32x4 l = Select(power[1], f[1] * 116.0f - 16.0f, t[1] * 903.3f);
   if constexpr (Light == Lightness::FromDoubleRoot) {
-    const Pair<F64x2> root = ExactCubeRoots(t[1], power[1]);
-    const auto lightness = [](F64x2 p) { return p * 116.0 - 16.0; };
-    l = Select(power[1], ToSingles({lightness(root[0]), lightness(root[1])}), l);
+    const Pair<F64x2> root = EstimatedCubeRoots(t[1], power[1]);
+    const F32x4 exact = RoundSurely(
+        Map([](F64x2 p) { return p * 116.0 - 16.0; }, root), power[1],
+        [&](int lane) { return static_cast<float>(StandardCubeRoot(t[1][lane]) * 116.0 - 16.0); });
+    l = Select(power[1], exact, l);
   }
   return {l, (f[0] - f[1]) * 500.0f, (f[1] - f[2]) * 200.0f};
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "frame/float_environment.h"
-#include "perceptual/power_tables.h"
+#include "perceptual/logarithm.h"
 #include "simd/convert.h"
 
 namespace ovk {
@@ -12,11 +12,8 @@ namespace {
 
 using namespace perceptual;
 
-constexpr double Ln2 = 0.6931471805599453;
-constexpr double StepsPerLn2 = 184.6649652337873;  // 128 / ln 2
-constexpr double Step = 0.0054152123481245725;     // ln 2 / 128
-constexpr double A2 = -0.4999999999992423;         // of ln(1 + r) = r + A2 r^2 + A3 r^3
-constexpr double A3 = 0.33333333333238757;
+constexpr double StepsPerLn2 = 184.6649652337873;        // 128 / ln 2
+constexpr double Step = 0.0054152123481245725;           // ln 2 / 128
 constexpr double RoundingConstant = 6755399441055744.0;  // 1.5 * 2^52: a sum rounds to an integer
 constexpr double DenormalScale = 9744803446.248903;      // e^23
 constexpr int DenormalLogarithm = 23;
@@ -29,9 +26,6 @@ constexpr uint64_t FarAboveSingleRange = 0x7F8000007F800000;
 constexpr uint32_t DomainNan = 0xFFC00000;
 
 uint32_t HighWord(double v) { return static_cast<uint32_t>(std::bit_cast<uint64_t>(v) >> 32); }
-
-// ln(1 + r) - r to the order of r^3, for |r| below 1/512.
-double LogPolynomial(double r) { return ((A3 * r) + A2) * r * r + r; }
 
 // The fraction rounded to 1/256, halves upwards, from its `bits` bits.
 template <int Bits>
@@ -57,25 +51,10 @@ struct FastPowers {
   unsigned others;
 };
 
-template <class Entry, size_t Size, class Field>
-F64x2 Gather(const std::array<Entry, Size>& table, I32x4 index, int first, Field field) {
-  return F64x2::Of(table[index[first]].*field, table[index[first + 1]].*field);
-}
-
 [[gnu::always_inline]] inline FastPowers FastPower(F32x4 x, double p) {
   const I32x4 bits = As<I32x4>(x);
-  const I32x4 fraction = bits & 0x7FFFFF;
-  const I32x4 j = (fraction >> 15) + ((fraction >> 14) & 1);
-  const Pair<F64x2> m = ToDoubles(As<F32x4>(fraction | 0x3F800000));
-  const Pair<F64x2> c = ToDoubles(j), e = ToDoubles((bits >> 23) - 127);
   const F64x2 limit = std::bit_cast<double>(uint64_t{FastLimit + 1} << 32);
-  Pair<F64x2> y;
-  Unroll<2>([&](auto h) {
-    const F64x2 reciprocal = Gather(PowLogTable, j, 2 * h, &PowLogEntry::reciprocal);
-    const F64x2 logarithm = Gather(PowLogTable, j, 2 * h, &PowLogEntry::logarithm);
-    const F64x2 r = (m[h] - (c[h] * 0x1p-8 + 1.0)) * reciprocal;
-    y[h] = F64x2(p) * (((F64x2(A3) * r + A2) * r * r + r) + (e[h] * Ln2 + logarithm));
-  });
+  const Pair<F64x2> y = Map([&](F64x2 l) { return F64x2(p) * l; }, TableLogarithm(x));
   const auto tooLarge = [&](F64x2 v) { return ~(Abs(v) < limit); };  // NaN too
   const F32x4 outside = As<F32x4>(~((bits > 0x007FFFFF) & (bits < 0x7F800000)));
   const unsigned others = TopBits(

@@ -1,0 +1,43 @@
+// The natural logarithm of positive normal floats, to about a unit in the last place of a double,
+// from the tables of the vector power function.
+#pragma once
+
+#include "perceptual/power_tables.h"
+#include "simd/convert.h"
+
+namespace ovk::perceptual {
+
+constexpr double Ln2 = 0.6931471805599453;
+constexpr double A2 = -0.4999999999992423;  // of ln(1 + r) = r + A2 r^2 + A3 r^3
+constexpr double A3 = 0.33333333333238757;
+
+// ln(1 + r) - r to the order of r^3, for |r| below 1/512.
+template <class F>
+F LogPolynomial(F r) {
+  return ((F(A3) * r + A2) * r) * r + r;
+}
+
+template <class Entry, size_t Size, class Field>
+F64x2 Gather(const std::array<Entry, Size>& table, I32x4 index, int first, Field field) {
+  return F64x2::Of(table[index[first]].*field, table[index[first + 1]].*field);
+}
+
+// x = 2^e m, m = (1 + j/256)(1 + r), with j the fraction rounded to 1/256, halves upwards:
+// ln x = (ln(1 + r) - r + r) + (e ln 2 + ln(1 + j/256)), lanes 0 and 1, then 2 and 3.
+[[gnu::always_inline]] inline Pair<F64x2> TableLogarithm(F32x4 x) {
+  const I32x4 bits = As<I32x4>(x);
+  const I32x4 fraction = bits & 0x7FFFFF;
+  const I32x4 j = (fraction >> 15) + ((fraction >> 14) & 1);
+  const Pair<F64x2> m = ToDoubles(As<F32x4>(fraction | 0x3F800000));
+  const Pair<F64x2> c = ToDoubles(j), e = ToDoubles((bits >> 23) - 127);
+  Pair<F64x2> logarithm;
+  Unroll<2>([&](auto h) {
+    const F64x2 reciprocal = Gather(PowLogTable, j, 2 * h, &PowLogEntry::reciprocal);
+    const F64x2 table = Gather(PowLogTable, j, 2 * h, &PowLogEntry::logarithm);
+    const F64x2 r = (m[h] - (c[h] * 0x1p-8 + 1.0)) * reciprocal;
+    logarithm[h] = LogPolynomial(r) + (e[h] * Ln2 + table);
+  });
+  return logarithm;
+}
+
+}  // namespace ovk::perceptual
