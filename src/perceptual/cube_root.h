@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-#include "perceptual/logarithm.h"
+#include "simd/convert.h"
 
 namespace ovk::perceptual {
 
@@ -20,22 +20,41 @@ constexpr double ExcessOverThird = ThirdOfSingle - 1.0 / 3;
 // Relative to the value: how far an estimate may lie from the standard function's result.
 constexpr double Doubt = 0x1p-40;
 
-// (y^3 + 2t) / (2y^3 + t) y, which triples the digits of y as a cube root of t.
-template <class F>
-F HalleyStep(F y, F t) {
-  const F cube = (y * y) * y;
-  return y * ((cube + t + t) / (cube + cube + t));
+// The processor's estimate of 1 / d, refined by one Newton step to about 2^-22.
+inline F32x4 RefinedReciprocal(F32x4 d) {
+  const F32x4 r = ReciprocalEstimate(d);
+  return (r + r) - ((d * r) * r);
 }
 
-// Estimates of pow(t, ThirdOfSingle) for positive normal t.
+// ln t to about 2^-22 absolute, for positive normal t: with t = 2^e m, m in [0.75, 1.5),
+// ln m = 2 atanh(s), s = (m - 1) / (m + 1), to the order of s^7.
+inline F32x4 RoughLogarithm(F32x4 t) {
+  const I32x4 bits = As<I32x4>(t);
+  const I32x4 shifted = bits - 0x3F400000;  // the exponent of t / 0.75
+  const I32x4 exponent = shifted >> 23;
+  const F32x4 m = As<F32x4>(bits - (exponent << 23));
+  const F32x4 s = (m - 1.0f) * RefinedReciprocal(m + 1.0f), s2 = s * s;
+  const F32x4 series = ((s2 * (1.0f / 7) + (1.0f / 5)) * s2 + (1.0f / 3)) * s2 + 1.0f;
+  return ToFloat(exponent) * 0.6931472f + (s + s) * series;
+}
+
+// Estimates of pow(t, ThirdOfSingle) for positive normal t: a root of some per cent from the
+// bits, two Halley steps in single precision (to about 2^-22), and a Newton step in double
+// precision (to about 2^-44), with the excess of the exponent over 1/3 to first order.
 inline Pair<F64x2> EstimatedCubeRoots(F32x4 t) {
   constexpr int Bias = 709921077;  // puts the exponent of t / 3 in place
   const F32x4 rough = As<F32x4>(Truncate(ToFloat(As<I32x4>(t)) * (1.0f / 3)) + Bias);
-  const Pair<F64x2> y = ToDoubles(HalleyStep(rough, t)), td = ToDoubles(t);
-  const Pair<F64x2> logarithm = TableLogarithm(t);
+  const auto halley = [&](F32x4 y) {
+    const F32x4 cube = (y * y) * y;
+    return y * ((cube + t + t) * RefinedReciprocal(cube + cube + t));
+  };
+  const F32x4 y = halley(halley(rough));
+  const Pair<F64x2> yd = ToDoubles(y), td = ToDoubles(t);
+  const Pair<F64x2> step = ToDoubles(RefinedReciprocal((y * y) * 3.0f));
+  const Pair<F64x2> excess = ToDoubles(RoughLogarithm(t) * static_cast<float>(ExcessOverThird));
   return Generate<2>([&](auto h) {
-    const F64x2 root = HalleyStep(y[h], td[h]);
-    return root + root * (logarithm[h] * ExcessOverThird);
+    const F64x2 root = yd[h] - ((yd[h] * yd[h]) * yd[h] - td[h]) * step[h];
+    return root + root * excess[h];
   });
 }
 

@@ -8,6 +8,7 @@
 #include "perceptual/gamma_arrays.h"
 #include "perceptual/pixel_layouts.h"
 #include "perceptual/power.h"
+#include "simd/convert.h"
 
 namespace ovk {
 namespace {
@@ -47,6 +48,28 @@ Position Locate(float d, const ValueRange& v, float knee) {
   }
 }
 
+// The same for four samples.
+struct Positions {
+  Pair<F64x2> exact;
+  F32x4 n;
+  F32x4 linear;
+};
+
+template <Normalise N>
+Positions LocateEach(F32x4 d, const ValueRange& v, float knee) {
+  if constexpr (N == Normalise::Single) {
+    const F32x4 n = v.inverse * d;
+    return {{}, n, n < knee};
+  } else {
+    const Pair<F64x2> wide = ToDoubles(d);
+    const Pair<F64x2> n{wide[0] * v.inverseDouble, wide[1] * v.inverseDouble};
+    const F32x4 rounded = ToSingles(n);
+    if constexpr (N == Normalise::DoubleThenSingle) return {n, rounded, rounded < knee};
+    const F64x2 k = double{knee};
+    return {n, rounded, PickTwoEach<0, 2, 0, 2>(As<F32x4>(n[0] < k), As<F32x4>(n[1] < k))};
+  }
+}
+
 // A NaN n fails the knee's test and takes the power branch.
 struct Forward {
   static constexpr float Knee = 0.018f;
@@ -58,6 +81,14 @@ struct Forward {
   }
   static float Result(float d, bool linear, float power, const ValueRange& v) {
     return linear ? d * 4.5f + v.min : ((power * 1.099f) - 0.099f) * v.range + v.min;
+  }
+
+  template <Normalise N>
+  static F32x4 PowerInputEach(const Positions& p) {
+    return p.n;
+  }
+  static F32x4 ResultEach(F32x4 d, F32x4 linear, F32x4 power, const ValueRange& v) {
+    return Select(linear, d * 4.5f + v.min, ((power * 1.099f) - 0.099f) * v.range + v.min);
   }
 };
 
@@ -71,11 +102,17 @@ struct Inverse {
     if constexpr (N == Normalise::Single) return (p.n + 0.099f) * 0.9099181f;
     return static_cast<float>((p.exact + double{0.099f}) * double{0.9099181f});
   }
-  static float Scaled(float d, bool linear, float power, const ValueRange& v) {
-    return linear ? d * 0.22222222f : power * v.range;
+  template <Normalise N>
+  static F32x4 PowerInputEach(const Positions& p) {
+    if constexpr (N == Normalise::Single) return (p.n + 0.099f) * 0.9099181f;
+    const auto input = [](F64x2 n) { return (n + double{0.099f}) * double{0.9099181f}; };
+    return ToSingles({input(p.exact[0]), input(p.exact[1])});
   }
-  static float Result(float d, bool linear, float power, const ValueRange& v) {
-    return Scaled(d, linear, power, v) + v.min;
+  static F32x4 ScaledEach(F32x4 d, F32x4 linear, F32x4 power, const ValueRange& v) {
+    return Select(linear, d * 0.22222222f, power * v.range);
+  }
+  static F32x4 ResultEach(F32x4 d, F32x4 linear, F32x4 power, const ValueRange& v) {
+    return ScaledEach(d, linear, power, v) + v.min;
   }
 };
 
@@ -87,6 +124,22 @@ struct ColourRow {
   static constexpr ptrdiff_t Colours = (Shape.bytes - Shape.spareBytes) / 4;
 
   static ptrdiff_t Offset(ptrdiff_t k) { return 4 * (k / Colours * Stride + k % Colours); }
+
+  // Colour samples k to k + 3, of which the first `count` exist; the others read as 0.
+  static F32x4 Load(const uint8_t* row, ptrdiff_t k, ptrdiff_t count) {
+    if (Colours == Stride && count >= 4) return ovk::Load<F32x4>(row + 4 * k);
+    const auto at = [&](ptrdiff_t i) {
+      return i < count ? ovk::Load<float>(row + Offset(k + i)) : 0;
+    };
+    return F32x4::Of(at(0), at(1), at(2), at(3));
+  }
+
+  static void Store(uint8_t* row, ptrdiff_t k, ptrdiff_t count, F32x4 values) {
+    if (Colours == Stride && count >= 4) return ovk::Store(row + 4 * k, values);
+    for (ptrdiff_t i = 0; i < std::min<ptrdiff_t>(count, 4); ++i) {
+      ovk::Store(row + Offset(k + i), values[static_cast<int>(i)]);
+    }
+  }
 };
 
 // Forward, with the standard power function for the samples on the power branch.
@@ -105,30 +158,35 @@ void ForwardEachRow(const uint8_t* in, uint8_t* out, ptrdiff_t count, const Valu
 // The power of every colour sample from PowConst32f, in calls of up to 384 values.
 constexpr ptrdiff_t BlockValues = 384;
 
-template <class Curve, Normalise N, class Layout>
-void PowerEachBlock(const uint8_t* in, uint8_t* out, ptrdiff_t count, const ValueRange& v,
-                    float (*result)(float, bool, float, const ValueRange&)) {
+template <class Curve, Normalise N, class Layout, bool AddMin = true>
+void PowerEachBlock(const uint8_t* in, uint8_t* out, ptrdiff_t count, const ValueRange& v) {
+  using Row = ColourRow<Layout>;
   alignas(16) float powers[BlockValues];
+  auto* const buffer = reinterpret_cast<uint8_t*>(powers);
   for (ptrdiff_t first = 0; first < count; first += BlockValues) {
     const ptrdiff_t size = std::min(BlockValues, count - first);
-    const auto d = [&](ptrdiff_t k) {
-      return Load<float>(in + ColourRow<Layout>::Offset(first + k)) - v.min;
-    };
-    for (ptrdiff_t k = 0; k < size; ++k) {
-      powers[k] = Curve::template PowerInput<N>(Locate<N>(d(k), v, Curve::Knee));
+    for (ptrdiff_t k = 0; k < size; k += 4) {
+      const F32x4 d = Row::Load(in, first + k, size - k) - v.min;
+      ovk::Store(buffer + 4 * k,
+                 Curve::template PowerInputEach<N>(LocateEach<N>(d, v, Curve::Knee)));
     }
     PowConst32f(powers, Curve::Exponent, powers, static_cast<int>(size));
-    for (ptrdiff_t k = 0; k < size; ++k) {
-      const float dk = d(k);
-      const bool linear = Locate<N>(dk, v, Curve::Knee).linear;
-      Store(out + ColourRow<Layout>::Offset(first + k), result(dk, linear, powers[k], v));
+    for (ptrdiff_t k = 0; k < size; k += 4) {
+      const F32x4 d = Row::Load(in, first + k, size - k) - v.min;
+      const F32x4 linear = LocateEach<N>(d, v, Curve::Knee).linear;
+      const F32x4 power = Load<F32x4>(buffer + 4 * k);
+      if constexpr (AddMin) {
+        Row::Store(out, first + k, size - k, Curve::ResultEach(d, linear, power, v));
+      } else {
+        Row::Store(out, first + k, size - k, Curve::ScaledEach(d, linear, power, v));
+      }
     }
   }
 }
 
 template <class Curve, Normalise N, class Layout>
 void BlockedRow(const uint8_t* in, uint8_t* out, ptrdiff_t count, const ValueRange& v) {
-  PowerEachBlock<Curve, N, Layout>(in, out, count, v, Curve::Result);
+  PowerEachBlock<Curve, N, Layout>(in, out, count, v);
 }
 
 // The inverse of contiguous samples subtracts and adds `min` in passes of their own, which copy
@@ -139,7 +197,7 @@ void InverseInPassesRow(const uint8_t* in, uint8_t* out, ptrdiff_t count, const 
   SubConst32f(in, v.min, out, length);
   ValueRange fromZero = v;
   fromZero.min = 0;
-  PowerEachBlock<Inverse, N, Layout>(out, out, count, fromZero, Inverse::Scaled);
+  PowerEachBlock<Inverse, N, Layout, false>(out, out, count, fromZero);
   AddConst32f(out, v.min, out, length);
 }
 

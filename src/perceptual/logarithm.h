@@ -4,6 +4,7 @@
 
 #include "perceptual/power_tables.h"
 #include "simd/convert.h"
+#include "simd/shuffle.h"
 
 namespace ovk::perceptual {
 
@@ -17,27 +18,39 @@ F LogPolynomial(F r) {
   return ((F(A3) * r + A2) * r) * r + r;
 }
 
-template <class Entry, size_t Size, class Field>
-F64x2 Gather(const std::array<Entry, Size>& table, I32x4 index, int first, Field field) {
-  return F64x2::Of(table[index[first]].*field, table[index[first + 1]].*field);
-}
-
 // x = 2^e m, m = (1 + j/256)(1 + r), with j the fraction rounded to 1/256, halves upwards:
-// ln x = (ln(1 + r) - r + r) + (e ln 2 + ln(1 + j/256)), lanes 0 and 1, then 2 and 3.
-[[gnu::always_inline]] inline Pair<F64x2> TableLogarithm(F32x4 x) {
+// ln x = (ln(1 + r) - r + r) + e ln 2 + ln(1 + j/256). The parts, lanes 0 and 1, then 2 and 3.
+struct LogarithmParts {
+  Pair<F64x2> polynomial;  // ln(1 + r)
+  Pair<F64x2> exponent;    // e ln 2
+  Pair<F64x2> table;       // ln(1 + j/256)
+};
+
+[[gnu::always_inline]] inline LogarithmParts TableLogarithmParts(F32x4 x) {
   const I32x4 bits = As<I32x4>(x);
   const I32x4 fraction = bits & 0x7FFFFF;
   const I32x4 j = (fraction >> 15) + ((fraction >> 14) & 1);
   const Pair<F64x2> m = ToDoubles(As<F32x4>(fraction | 0x3F800000));
   const Pair<F64x2> c = ToDoubles(j), e = ToDoubles((bits >> 23) - 127);
-  Pair<F64x2> logarithm;
+  const auto entry = [&](int lane) {
+    return Load<F64x2>(reinterpret_cast<const uint8_t*>(&PowLogTable[j[lane]]));
+  };
+  LogarithmParts parts;
   Unroll<2>([&](auto h) {
-    const F64x2 reciprocal = Gather(PowLogTable, j, 2 * h, &PowLogEntry::reciprocal);
-    const F64x2 table = Gather(PowLogTable, j, 2 * h, &PowLogEntry::logarithm);
-    const F64x2 r = (m[h] - (c[h] * 0x1p-8 + 1.0)) * reciprocal;
-    logarithm[h] = LogPolynomial(r) + (e[h] * Ln2 + table);
+    const Pair<F64x2> entries = Zip(entry(2 * h), entry(2 * h + 1));  // logarithms, reciprocals
+    const F64x2 r = (m[h] - (c[h] * 0x1p-8 + 1.0)) * entries[1];
+    parts.polynomial[h] = LogPolynomial(r);
+    parts.exponent[h] = e[h] * Ln2;
+    parts.table[h] = entries[0];
   });
-  return logarithm;
+  return parts;
+}
+
+// Summed as polynomial + (exponent + table).
+[[gnu::always_inline]] inline Pair<F64x2> TableLogarithm(F32x4 x) {
+  const LogarithmParts parts = TableLogarithmParts(x);
+  return Generate<2>(
+      [&](auto h) { return parts.polynomial[h] + (parts.exponent[h] + parts.table[h]); });
 }
 
 }  // namespace ovk::perceptual

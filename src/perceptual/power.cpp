@@ -65,11 +65,16 @@ struct FastPowers {
   const F32x4 r2 = ToSingles(
       Map([](F64x2 v, F64x2 s) { return v - (s - RoundingConstant) * Step; }, y, shifted));
   const I32x4 i = k & 127;
-  const auto entry = [&](auto field) {
-    return F32x4::Of(PowExpTableSingle[i[0]].*field, PowExpTableSingle[i[1]].*field,
-                     PowExpTableSingle[i[2]].*field, PowExpTableSingle[i[3]].*field);
+  // Each entry is hi, lo: two of them make a vector, and two such vectors sort into his and los.
+  const auto entries = [&](int lane) {
+    const auto at = [&](int l) {
+      return LoadLow<F32x4, 8>(reinterpret_cast<const uint8_t*>(&PowExpTableSingle[i[l]]));
+    };
+    return PickTwoEach<0, 1, 0, 1>(at(lane), at(lane + 1));
   };
-  const F32x4 hi = entry(&PowExpSingleEntry::hi), lo = entry(&PowExpSingleEntry::lo);
+  const F32x4 first = entries(0), second = entries(2);
+  const F32x4 hi = PickTwoEach<0, 2, 0, 2>(first, second),
+              lo = PickTwoEach<1, 3, 1, 3>(first, second);
   const F32x4 z = (r2 * r2 * 0.5f + (lo + r2)) * hi + hi;
   return {z * As<F32x4>(((k >> 7) + 127) << 23), others};
 }
@@ -111,6 +116,29 @@ double PowerOfMagnitude(float x, double p) {
   const double r = (m - (1 + j / 256.0)) * PowLogTable[j].reciprocal;
   const double logarithm = LogPolynomial(r) - scale + exponent * Ln2 + PowLogTable[j].logarithm;
   return Exponential(p * logarithm);
+}
+
+// PowerOfMagnitude for four positive normal x, to the bit.
+F32x4 PowersOfPositiveNormals(F32x4 x, double p) {
+  const LogarithmParts parts = TableLogarithmParts(x);
+  const F64x2 limit = std::bit_cast<double>(uint64_t{SpecialLimit + 1} << 32);
+  const Pair<F64x2> y = Generate<2>([&](auto h) {
+    return F64x2(p) * ((parts.polynomial[h] + parts.exponent[h]) + parts.table[h]);
+  });
+  const Pair<F64x2> shifted = Map([](F64x2 v) { return v * StepsPerLn2 + RoundingConstant; }, y);
+  const I32x4 k = As<I32x4>(PickTwoEach<0, 2, 0, 2>(As<F32x4>(shifted[0]), As<F32x4>(shifted[1])));
+  const auto scale = [&](int lane) {
+    const uint64_t exponent = static_cast<uint64_t>((k[lane] >> 7) + 1023) << 52;
+    return exponent | PowExpTableDouble[k[lane] & 127];
+  };
+  const Pair<F64x2> value = Generate<2>([&](auto h) {
+    const F64x2 r = y[h] - (shifted[h] - RoundingConstant) * Step;
+    const F64x2 q = ((F64x2(0.16666666666666666) * r + 0.5) * r) * r + r;
+    const F64x2 t = As<F64x2>(U64x2::Of(scale(2 * h), scale(2 * h + 1)));
+    const F64x2 beyond = Select(y[h] < 0.0, F64x2(0.0), std::bit_cast<double>(FarAboveSingleRange));
+    return Select(Abs(y[h]) < limit, t + q * t, beyond);
+  });
+  return ToSingles(value);
 }
 
 // The cases that the logarithm cannot take, in the order in which they are told apart.
@@ -173,26 +201,42 @@ void LeavePowerControls(const SavedControls& saved) {
 
 constexpr int Group = 8;
 
+// Lanes whose x is a positive normal number.
+unsigned PositiveNormals(F32x4 x) {
+  return TopBits(As<F32x4>((As<I32x4>(x) > 0x007FFFFF) & (As<I32x4>(x) < 0x7F800000)));
+}
+
 // Elements first to first + count - 1, count at most 8. In a whole group, any element that cannot
-// take the fast path sends all eight to the special routine; in a shorter one only itself.
+// take the fast path sends all eight to the special routine, which takes positive normal x four at
+// a time; in a shorter group only that element goes.
 void PowerGroup(const float* src, float power, float* dst, int first, int count, Status* status) {
   alignas(16) float x[Group] = {1, 1, 1, 1, 1, 1, 1, 1};
   std::copy_n(src + first, count, x);
-  const FastPowers low = FastPower(Load<F32x4>(reinterpret_cast<uint8_t*>(x)), power);
-  const FastPowers high = FastPower(Load<F32x4>(reinterpret_cast<uint8_t*>(x + 4)), power);
-  const unsigned others = low.others | high.others << 4;
-  if (count == Group && others != 0) {
-    for (int i = first; i < first + count; ++i) PowConst32fSpecial(src, power, dst, i, status);
-    return;
-  }
+  const Pair<F32x4> values{Load<F32x4>(reinterpret_cast<uint8_t*>(x)),
+                           Load<F32x4>(reinterpret_cast<uint8_t*>(x + 4))};
+  const unsigned normals = PositiveNormals(values[0]) | PositiveNormals(values[1]) << 4;
   alignas(16) float results[Group];
-  Store(reinterpret_cast<uint8_t*>(results), low.values);
-  Store(reinterpret_cast<uint8_t*>(results + 4), high.values);
+  const auto storeResults = [&](F32x4 first4, F32x4 last4) {
+    Store(reinterpret_cast<uint8_t*>(results), first4);
+    Store(reinterpret_cast<uint8_t*>(results + 4), last4);
+  };
+  unsigned ours = 0;
+  if (count < Group || normals == 0xFF) {
+    const FastPowers low = FastPower(values[0], power), high = FastPower(values[1], power);
+    ours = ~(low.others | high.others << 4);
+    storeResults(low.values, high.values);
+  }
+  if (count == Group && ours != ~0u) {
+    const bool ordinary = std::isfinite(power) && power != 0;
+    ours = ordinary ? normals : 0;
+    storeResults(PowersOfPositiveNormals(values[0], power),
+                 PowersOfPositiveNormals(values[1], power));
+  }
   for (int i = 0; i < count; ++i) {
-    if ((others >> i & 1) != 0) {
-      PowConst32fSpecial(src, power, dst, first + i, status);
-    } else {
+    if ((ours >> i & 1) != 0) {
       dst[first + i] = results[i];
+    } else {
+      PowConst32fSpecial(src, power, dst, first + i, status);
     }
   }
 }

@@ -92,13 +92,25 @@ TEST(PowConst32f, GivesTheSpecialValues) {
   EXPECT_EQ(Power({NaN}, 0)[0], 1.0f);
 }
 
-// A group of eight with one special element goes wholly to the special routine.
+// A group of eight with one special element goes wholly to the special routine, whose results
+// may differ from the fast path's in the last bit.
 TEST(PowConst32f, ASpecialElementSendsItsGroupToTheSpecialRoutine) {
-  std::vector<float> values(17, 0.7f);
-  values[3] = -0.5f;
-  const std::vector<float> results = Power(values, 0.45f, StatusPowDomain);
-  for (const int i : {0, 7, 8, 16}) {
-    EXPECT_NEAR(results[i], std::pow(0.7, 0.45), 1e-7) << i;
+  for (const float power : {0.45f, 2.2222223f}) {
+    std::vector<float> values;
+    for (int i = 0; i < 4000; ++i) {
+      values.push_back(std::ldexp(1.0f + static_cast<float>(i) / 4000, i % 40 - 30));
+    }
+    for (size_t i = 3; i < values.size(); i += 16) values[i] = -0.5f;
+    for (size_t i = 11; i < values.size(); i += 64) values[i] = 0x1p-140f;
+    const std::vector<float> results = Power(values, power, StatusPowDomain);
+    std::vector<float> alone(values.size());
+    Status status = StatusOk;
+    for (int i = 0; i < static_cast<int>(values.size()); ++i) {
+      PowConst32fSpecial(values.data(), power, alone.data(), i, &status);
+      if (i % 16 < 8) {
+        ASSERT_EQ(Bits(results[i]), Bits(alone[i])) << values[i];
+      }
+    }
   }
 }
 
