@@ -231,6 +231,20 @@ void PowerGroup(const float* src, float power, float* dst, int first, int count,
     ours = ordinary ? normals : 0;
     storeResults(PowersOfPositiveNormals(values[0], power),
                  PowersOfPositiveNormals(values[1], power));
+    if (ordinary && power > 0 && ParityOf(power) == Parity::None) {
+      // Zeros give +0, negative numbers the NaN of the domain case, as the special values have it.
+      Unroll<2>([&](auto h) {
+        const I32x4 bits = As<I32x4>(values[h]), magnitude = bits & 0x7FFFFFFF;
+        const I32x4 zero = magnitude == 0;
+        const I32x4 negative = (bits < 0) & ~zero & (magnitude < 0x7F800000);
+        const I32x4 result =
+            Select(negative, I32x4(static_cast<int32_t>(DomainNan)),
+                   Unless(zero, Load<I32x4>(reinterpret_cast<uint8_t*>(results + 4 * h))));
+        Store(reinterpret_cast<uint8_t*>(results + 4 * h), result);
+        ours |= TopBits(As<F32x4>(zero | negative)) << 4 * h;
+        if (Any(negative)) *status = StatusPowDomain;
+      });
+    }
   }
   for (int i = 0; i < count; ++i) {
     if ((ours >> i & 1) != 0) {
