@@ -17,8 +17,11 @@ namespace ovk::perceptual {
 constexpr double ThirdOfSingle = 0.3333333432674408;
 constexpr double ExcessOverThird = ThirdOfSingle - 1.0 / 3;
 
-// Relative to the value: how far an estimate may lie from the standard function's result.
-constexpr double Doubt = 0x1p-40;
+// How close to the midpoint of two floats an estimate may lie and still round surely: in units
+// of 2^-29 of the float's last place, which the 29 bits of a double below a float's hold. 2^12 of
+// them are 2^-17 of that place, some 2^-40 of the value.
+constexpr int64_t Doubt = int64_t{1} << 12;
+constexpr int64_t Midpoint = int64_t{1} << 28;
 
 // The processor's estimate of 1 / d, refined by one Newton step to about 2^-22.
 inline F32x4 RefinedReciprocal(F32x4 d) {
@@ -59,33 +62,28 @@ inline Pair<F64x2> EstimatedCubeRoots(F32x4 t) {
 }
 
 // The estimates rounded to single precision, and the lanes where that might not be the rounding
-// of the exact value: near a midpoint, at a power of two (whose lower gap is smaller) or beyond
-// the finite range.
+// of the exact value: those whose 29 bits below the float's lie near a midpoint, which adding
+// Doubt - Midpoint brings to within 2 Doubt above 0, and those of t beyond 2^99.
 struct RoundedEstimates {
   F32x4 values;
   unsigned doubtful;
 };
 
 inline RoundedEstimates RoundEstimates(const Pair<F64x2>& estimates) {
-  const F32x4 rounded = ToSingles(estimates);
-  const I32x4 bits = As<I32x4>(rounded);
-  const Pair<F64x2> back = ToDoubles(rounded);
-  const Pair<F64x2> halfGap = ToDoubles(As<F32x4>(bits & 0x7F800000) * 0x1p-24f);
-  const auto near = [&](auto h) {
-    const F64x2 off = Abs(Abs(estimates[h] - back[h]) - halfGap[h]);
-    return As<F32x4>(~(off >= Abs(estimates[h]) * Doubt));  // NaN too
+  const auto near = [&](F64x2 estimate) {
+    const U64x2 shifted = As<U64x2>(estimate) + static_cast<uint64_t>(Doubt - Midpoint);
+    return As<F32x4>((As<I32x4>(shifted) & static_cast<int32_t>(Midpoint * 2 - Doubt * 2)) == 0);
   };
-  const F32x4 unsure = PickTwoEach<0, 2, 0, 2>(near(0), near(1));
-  const I32x4 edge = ((bits & 0x7FFFFF) == 0) | (bits >= 0x7F000000);
-  return {rounded, TopBits(unsure | As<F32x4>(edge))};
+  const F32x4 unsure = PickTwoEach<0, 2, 0, 2>(near(estimates[0]), near(estimates[1]));
+  return {ToSingles(estimates), TopBits(unsure)};
 }
 
 // The estimates rounded to single precision where that is sure; in the other lanes that are
-// wanted, exact(lane).
+// wanted, and in the `unsure` ones, exact(lane).
 template <class Exact>
-F32x4 RoundSurely(const Pair<F64x2>& estimates, F32x4 wanted, Exact exact) {
+F32x4 RoundSurely(const Pair<F64x2>& estimates, F32x4 wanted, F32x4 unsure, Exact exact) {
   const RoundedEstimates rounded = RoundEstimates(estimates);
-  const unsigned ask = rounded.doubtful & TopBits(wanted);
+  const unsigned ask = (rounded.doubtful | TopBits(unsure)) & TopBits(wanted);
   if (ask == 0) return rounded.values;
   alignas(16) float lanes[4];
   Store(reinterpret_cast<uint8_t*>(lanes), rounded.values);
@@ -102,9 +100,15 @@ inline Pair<F64x2> EstimatedCubeRoots(F32x4 t, F32x4 wanted) {
   return EstimatedCubeRoots(Select(wanted, t, F32x4(1.0f)));
 }
 
+// Where the estimates may fail: t so large that the steps in single precision overflow, or not a
+// positive number.
+inline F32x4 BeyondEstimates(F32x4 t) {
+  return As<F32x4>(~((As<I32x4>(t) > 0) & (As<I32x4>(t) < 0x71000000)));
+}
+
 // pow(t, ThirdOfSingle) rounded to single precision, in lanes where `wanted` is set.
 inline F32x4 CubeRoots(F32x4 t, F32x4 wanted) {
-  return RoundSurely(EstimatedCubeRoots(t, wanted), wanted,
+  return RoundSurely(EstimatedCubeRoots(t, wanted), wanted, BeyondEstimates(t),
                      [&](int lane) { return static_cast<float>(StandardCubeRoot(t[lane])); });
 }
 

@@ -62,7 +62,7 @@ Lab LabFromRgb(const Triple<F32x4>& rgb) {
   if constexpr (Light == Lightness::FromDoubleRoot) {
     const Pair<F64x2> root = EstimatedCubeRoots(t[1], power[1]);
     const F32x4 exact = RoundSurely(
-        Map([](F64x2 p) { return p * 116.0 - 16.0; }, root), power[1],
+        Map([](F64x2 p) { return p * 116.0 - 16.0; }, root), power[1], BeyondEstimates(t[1]),
         [&](int lane) { return static_cast<float>(StandardCubeRoot(t[1][lane]) * 116.0 - 16.0); });
     l = Select(power[1], exact, l);
   }
