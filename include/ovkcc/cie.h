@@ -10,8 +10,7 @@
  * in a source is ignored; in a destination it is neither read nor written.
  *
  * Samples: 8u and 16u as they are; 16s offset binary, a sample s standing for s + 32768, so that
- * the 16s result is the 16u result of the offset samples, less 32768; 32f nominally 0..1. Steps of
- * 16-bit and float images lose what is not a whole number of samples.
+ * the 16s result is the 16u result of the offset samples, less 32768; 32f nominally 0..1.
  */
 #ifndef OVKCC_CIE_H
 #define OVKCC_CIE_H
@@ -25,7 +24,8 @@ extern "C" {
 /* XYZ keeps the scale of the samples: white 255, 255, 255 gives 242, 255, 255. 8u is fixed point,
  * the last width % 8 pixels of a C3 row (width % 4 of an AC4 row) in another precision than the
  * rest, so that white has Y = 254 there. 16u and 16s truncate toward zero and saturate (only Z can
- * leave the range). 32f leaves X and Y as they are and clamps Z to 0..1, NaN to 0. */
+ * leave the range). 32f leaves X and Y as they are and clamps Z to 0..1, NaN to 0. Steps of 16-bit
+ * and float images lose what is not a whole number of samples. */
 Status OVK_CALL ovkiRGBToXYZ_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
                                     ImageSize roiSize);
 Status OVK_CALL ovkiRGBToXYZ_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
@@ -43,7 +43,8 @@ Status OVK_CALL ovkiRGBToXYZ_32f_C3R(const float* src, int srcStep, float* dst, 
 Status OVK_CALL ovkiRGBToXYZ_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep,
                                       ImageSize roiSize);
 
-/* RGB from XYZ. 8u is fixed point like the forward functions, saturated to 0..255. 16u and 16s
+/* RGB from XYZ, with steps as above. 8u is fixed point like the forward functions, saturated to
+ * 0..255. 16u and 16s
  * truncate toward zero and saturate. 32f clamps each channel to 0..1; NaN stays NaN. */
 Status OVK_CALL ovkiXYZToRGB_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
                                     ImageSize roiSize);
