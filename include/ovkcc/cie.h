@@ -44,8 +44,8 @@ Status OVK_CALL ovkiRGBToXYZ_32f_AC4R(const float* src, int srcStep, float* dst,
                                       ImageSize roiSize);
 
 /* RGB from XYZ, with steps as above. 8u is fixed point like the forward functions, saturated to
- * 0..255. 16u and 16s
- * truncate toward zero and saturate. 32f clamps each channel to 0..1; NaN stays NaN. */
+ * 0..255. 16u and 16s truncate toward zero and saturate. 32f clamps each channel to 0..1; NaN
+ * stays NaN. */
 Status OVK_CALL ovkiXYZToRGB_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
                                     ImageSize roiSize);
 Status OVK_CALL ovkiXYZToRGB_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
