@@ -47,11 +47,12 @@ inline F32x4 RoughLogarithm(F32x4 t) {
 inline Pair<F64x2> EstimatedCubeRoots(F32x4 t) {
   constexpr int Bias = 709921077;  // puts the exponent of t / 3 in place
   const F32x4 rough = As<F32x4>(Truncate(ToFloat(As<I32x4>(t)) * (1.0f / 3)) + Bias);
-  const auto halley = [&](F32x4 y) {
+  // The first step gains enough from the bare reciprocal estimate; the second needs its refinement.
+  const auto halley = [&](F32x4 y, auto reciprocal) {
     const F32x4 cube = (y * y) * y;
-    return y * ((cube + t + t) * RefinedReciprocal(cube + cube + t));
+    return y * ((cube + t + t) * reciprocal(cube + cube + t));
   };
-  const F32x4 y = halley(halley(rough));
+  const F32x4 y = halley(halley(rough, ReciprocalEstimate), RefinedReciprocal);
   const Pair<F64x2> yd = ToDoubles(y), td = ToDoubles(t);
   const Pair<F64x2> step = ToDoubles(RefinedReciprocal((y * y) * 3.0f));
   const Pair<F64x2> excess = ToDoubles(RoughLogarithm(t) * static_cast<float>(ExcessOverThird));
