@@ -41,10 +41,9 @@ inline F32x4 RoughLogarithm(F32x4 t) {
   return ToFloat(exponent) * 0.6931472f + (s + s) * series;
 }
 
-// Estimates of pow(t, ThirdOfSingle) for positive normal t: a root of some per cent from the
-// bits, two Halley steps in single precision (to about 2^-22), and a Newton step in double
-// precision (to about 2^-44), with the excess of the exponent over 1/3 to first order.
-inline Pair<F64x2> EstimatedCubeRoots(F32x4 t) {
+// The root in single precision, from an estimate of some per cent by the bits and two Halley
+// steps: within some units of 2^-24 of cbrt(t), for positive normal t below 2^99.
+inline F32x4 SingleCubeRoots(F32x4 t) {
   constexpr int Bias = 709921077;  // puts the exponent of t / 3 in place
   const F32x4 rough = As<F32x4>(Truncate(ToFloat(As<I32x4>(t)) * (1.0f / 3)) + Bias);
   // The first step gains enough from the bare reciprocal estimate; the second needs its refinement.
@@ -52,7 +51,13 @@ inline Pair<F64x2> EstimatedCubeRoots(F32x4 t) {
     const F32x4 cube = (y * y) * y;
     return y * ((cube + t + t) * reciprocal(cube + cube + t));
   };
-  const F32x4 y = halley(halley(rough, ReciprocalEstimate), RefinedReciprocal);
+  return halley(halley(rough, ReciprocalEstimate), RefinedReciprocal);
+}
+
+// Estimates of pow(t, ThirdOfSingle): the single-precision root refined by a Newton step in double
+// precision, to about 2^-44, with the excess of the exponent over 1/3 to first order.
+inline Pair<F64x2> EstimatedCubeRoots(F32x4 t) {
+  const F32x4 y = SingleCubeRoots(t);
   const Pair<F64x2> yd = ToDoubles(y), td = ToDoubles(t);
   const Pair<F64x2> step = ToDoubles(RefinedReciprocal((y * y) * 3.0f));
   const Pair<F64x2> excess = ToDoubles(RoughLogarithm(t) * static_cast<float>(ExcessOverThird));
@@ -111,6 +116,30 @@ inline F32x4 BeyondEstimates(F32x4 t) {
 inline F32x4 CubeRoots(F32x4 t, F32x4 wanted) {
   return RoundSurely(EstimatedCubeRoots(t, wanted), wanted, BeyondEstimates(t),
                      [&](int lane) { return static_cast<float>(StandardCubeRoot(t[lane])); });
+}
+
+// The roots as CubeRoots gives them, or, for a result that is truncated to an integer with a
+// margin to spare, within some units in the last place of them.
+struct ExactRoots {
+  F32x4 operator()(F32x4 t, F32x4 wanted) const { return CubeRoots(t, wanted); }
+};
+struct NearRoots {
+  F32x4 operator()(F32x4 t, F32x4 wanted) const {
+    return SingleCubeRoots(Select(wanted, t, F32x4(1.0f)));
+  }
+};
+
+// Whether a lane of values that are about to be truncated lies within 1/256 of an integer, or
+// below 1/256: there near roots could truncate otherwise than exact ones.
+template <size_t Count>
+bool AnyNearWhole(const std::array<F32x4, Count>& values) {
+  constexpr float Margin = 1.0f / 256;
+  F32x4 near = F32x4(0.0f) != F32x4(0.0f);
+  for (const F32x4 v : values) {
+    const F32x4 fraction = v - ToFloat(Truncate(v));
+    near = near | ~(v >= Margin) | ~(fraction >= Margin) | (fraction > 1 - Margin);
+  }
+  return Any(near);
 }
 
 }  // namespace ovk::perceptual

@@ -49,13 +49,13 @@ struct Lab {
 // Lightness from the unrounded root of Y in double precision, as the 16-bit encoding takes it.
 enum class Lightness { Single, FromDoubleRoot };
 
-template <class Encoding, Lightness Light = Lightness::Single>
-Lab LabFromRgb(const Triple<F32x4>& rgb) {
+template <class Encoding, Lightness Light = Lightness::Single, class Roots = ExactRoots>
+Lab LabFromRgb(const Triple<F32x4>& rgb, Roots roots = {}) {
   const Triple<F32x4> t = RelativeToWhite(LabXyz(rgb), Encoding{});
   const Triple<F32x4> power = Map([](F32x4 v) { return v > LabKnee; }, t);
   const Triple<F32x4> f = Map(
-      [](F32x4 v, F32x4 onPower) {
-        return Select(onPower, CubeRoots(v, onPower), v * 7.787f + 0.13793103f);
+      [&](F32x4 v, F32x4 onPower) {
+        return Select(onPower, roots(v, onPower), v * 7.787f + 0.13793103f);
       },
       t, power);
   F32x4 l = Select(power[1], f[1] * 116.0f - 16.0f, t[1] * 903.3f);
@@ -76,12 +76,16 @@ struct RgbToLab {
   static constexpr Lightness Light =
       std::is_same_v<Out, uint16_t> ? Lightness::FromDoubleRoot : Lightness::Single;
 
+  // 8-bit samples before their truncation.
+  static Triple<F32x4> Unrounded8(const Lab& lab) {
+    return {(lab.l * 255.0f) / 100.0f + 0.5f, lab.a + 128.5f, lab.b + 128.5f};
+  }
+
   static auto Encode(const Lab& lab) {
     if constexpr (std::is_same_v<Out, float>) {
       return Triple<F32x4>{lab.l, lab.a, lab.b};
     } else if constexpr (std::is_same_v<Out, uint8_t>) {
-      return Triple<I32x4>{Truncate((lab.l * 255.0f) / 100.0f + 0.5f), Truncate(lab.a + 128.5f),
-                           Truncate(lab.b + 128.5f)};
+      return TruncateEach(Unrounded8(lab));
     } else {
       return Triple<I32x4>{Truncate((lab.l * 65535.0f) / 100.0f),
                            Truncate((lab.a + 128.0f) * 255.0f),
@@ -89,10 +93,18 @@ struct RgbToLab {
     }
   }
 
+  // 8-bit samples do with near roots where none of them lies close to an integer.
+  static auto Compute(const Triple<F32x4>& rgb) {
+    if constexpr (std::is_same_v<Out, uint8_t>) {
+      const Triple<F32x4> near = Unrounded8(LabFromRgb<Encoding, Light>(rgb, NearRoots{}));
+      if (!AnyNearWhole(near)) return TruncateEach(near);
+    }
+    return Encode(LabFromRgb<Encoding, Light>(rgb));
+  }
+
   template <class Pixels>
   auto operator()(const Pixels& rgb) const {
-    return MapInFloats<Out>(
-        [](const Triple<F32x4>& v) { return Encode(LabFromRgb<Encoding, Light>(v)); }, rgb);
+    return MapInFloats<Out>(Compute, rgb);
   }
 };
 

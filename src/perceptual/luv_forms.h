@@ -95,20 +95,27 @@ struct RgbToLuvFloat {
   }
 };
 
-// 8u: the cube root of the standard power function, and true divisions.
+// 8u: the cube root of the standard power function, and true divisions. Where no sample lies
+// close to an integer before its truncation, near roots give the same samples.
 struct RgbToLuv8u {
-  static Triple<I32x4> Compute(const Triple<F32x4>& rgb) {
+  template <class Roots>
+  static Triple<F32x4> Unrounded(const Triple<F32x4>& rgb, Roots roots) {
     const auto [xs, ys, zs] = Multiply(RgbToXyzMatrix, rgb);
     const F32x4 x = xs / 255.0f, y = ys / 255.0f;
     const F32x4 power = y > LuvKnee;
-    const F32x4 l = Select(power, CubeRoots(y, power) * 116.0f - 16.0f, y * 903.3f);
+    const F32x4 l = Select(power, roots(y, power) * 116.0f - 16.0f, y * 903.3f);
     const F32x4 black = y == 0.0f;
     const F32x4 d = ((zs / 255.0f) * 3.0f + x) + y * 15.0f;
     const F32x4 safe = Select(black, F32x4(1.0f), d);
     const Chromaticity c =
         Luv(l, Unless(black, (x * 4.0f) / safe), Unless(black, (y * 9.0f) / safe));
-    return {Truncate((l * 255.0f) / 100.0f), Truncate(((c.u + OffsetU) * 255.0f) / RangeU + 0.5f),
-            Truncate(((c.v + OffsetV) * 255.0f) / RangeV + 0.5f)};
+    return {(l * 255.0f) / 100.0f, ((c.u + OffsetU) * 255.0f) / RangeU + 0.5f,
+            ((c.v + OffsetV) * 255.0f) / RangeV + 0.5f};
+  }
+
+  static Triple<I32x4> Compute(const Triple<F32x4>& rgb) {
+    const Triple<F32x4> near = Unrounded(rgb, NearRoots{});
+    return TruncateEach(AnyNearWhole(near) ? Unrounded(rgb, ExactRoots{}) : near);
   }
 
   auto operator()(const Triple<U8x16>& rgb) const { return MapInFloats<uint8_t>(Compute, rgb); }

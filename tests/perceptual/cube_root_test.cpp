@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "perceptual/cube_root.h"
+#include "perceptual/lab_forms.h"
+#include "perceptual/luv_forms.h"
 
 namespace ovk::perceptual {
 namespace {
@@ -17,6 +19,30 @@ TEST(CubeRoots, MatchTheStandardPowerFunction) {
     const F32x4 roots = CubeRoots(t, F32x4(-0.0f) == F32x4(0.0f));
     for (int i = 0; i < 4; ++i) {
       ASSERT_EQ(roots[i], static_cast<float>(std::pow(double{t[i]}, ThirdOfSingle))) << t[i];
+    }
+  }
+}
+
+// 8-bit Lab and LUV take near roots where their samples have a margin to spare; every colour was
+// checked once, here a grid of them.
+TEST(CubeRoots, NearRootsGiveTheSameEightBitSamples) {
+  using Lab8 = RgbToLab<uint8_t, uint8_t>;
+  for (int r = 0; r < 256; r += 5) {
+    for (int g = 0; g < 256; g += 3) {
+      for (int b = 0; b < 256; b += 4) {
+        const Triple<F32x4> rgb{F32x4(static_cast<float>(r)), F32x4(static_cast<float>(g)),
+                                F32x4::Of(b, b + 1, b + 2, b + 3)};
+        const Triple<I32x4> lab = Lab8::Compute(rgb),
+                            exactLab = Lab8::Encode(LabFromRgb<LabScaled>(rgb));
+        const Triple<I32x4> luv = RgbToLuv8u::Compute(rgb);
+        const Triple<I32x4> exactLuv = TruncateEach(RgbToLuv8u::Unrounded(rgb, ExactRoots{}));
+        for (int c = 0; c < 3; ++c) {
+          for (int i = 0; i < 4; ++i) {
+            ASSERT_EQ(lab[c][i], exactLab[c][i]) << r << " " << g << " " << b + i;
+            ASSERT_EQ(luv[c][i], exactLuv[c][i]) << r << " " << g << " " << b + i;
+          }
+        }
+      }
     }
   }
 }
