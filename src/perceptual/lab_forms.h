@@ -30,7 +30,8 @@ inline Triple<F32x4> LabXyz(const Triple<F32x4>& rgb) {
       RgbToXyzMatrix);
 }
 
-inline Triple<F32x4> RelativeToWhite(const Triple<F32x4>& xyz, LabFloat) {
+template <class Roots = ExactRoots>
+Triple<F32x4> RelativeToWhite(const Triple<F32x4>& xyz, LabFloat, Roots = {}) {
   const auto divide = [](F32x4 v, double white) {
     const Pair<F64x2> wide = ToDoubles(v);
     return ToSingles({wide[0] / F64x2(white), wide[1] / F64x2(white)});
@@ -38,8 +39,10 @@ inline Triple<F32x4> RelativeToWhite(const Triple<F32x4>& xyz, LabFloat) {
   return {divide(xyz[0], LabFloat::White[0]), xyz[1], divide(xyz[2], LabFloat::White[2])};
 }
 
-inline Triple<F32x4> RelativeToWhite(const Triple<F32x4>& xyz, LabScaled) {
-  return Map([](F32x4 v, float white) { return v / white; }, xyz, LabScaled::White);
+template <class Roots = ExactRoots>
+Triple<F32x4> RelativeToWhite(const Triple<F32x4>& xyz, LabScaled, Roots = {}) {
+  return Map([](F32x4 v, float white) { return Roots::Divide(v, F32x4(white)); }, xyz,
+             LabScaled::White);
 }
 
 struct Lab {
@@ -51,7 +54,7 @@ enum class Lightness { Single, FromDoubleRoot };
 
 template <class Encoding, Lightness Light = Lightness::Single, class Roots = ExactRoots>
 Lab LabFromRgb(const Triple<F32x4>& rgb, Roots roots = {}) {
-  const Triple<F32x4> t = RelativeToWhite(LabXyz(rgb), Encoding{});
+  const Triple<F32x4> t = RelativeToWhite(LabXyz(rgb), Encoding{}, roots);
   const Triple<F32x4> power = Map([](F32x4 v) { return v > LabKnee; }, t);
   const Triple<F32x4> f = Map(
       [&](F32x4 v, F32x4 onPower) {
@@ -77,8 +80,9 @@ struct RgbToLab {
       std::is_same_v<Out, uint16_t> ? Lightness::FromDoubleRoot : Lightness::Single;
 
   // 8-bit samples before their truncation.
-  static Triple<F32x4> Unrounded8(const Lab& lab) {
-    return {(lab.l * 255.0f) / 100.0f + 0.5f, lab.a + 128.5f, lab.b + 128.5f};
+  template <class Roots = ExactRoots>
+  static Triple<F32x4> Unrounded8(const Lab& lab, Roots = {}) {
+    return {Roots::Divide(lab.l * 255.0f, F32x4(100.0f)) + 0.5f, lab.a + 128.5f, lab.b + 128.5f};
   }
 
   static auto Encode(const Lab& lab) {
@@ -96,7 +100,8 @@ struct RgbToLab {
   // 8-bit samples do with near roots where none of them lies close to an integer.
   static auto Compute(const Triple<F32x4>& rgb) {
     if constexpr (std::is_same_v<Out, uint8_t>) {
-      const Triple<F32x4> near = Unrounded8(LabFromRgb<Encoding, Light>(rgb, NearRoots{}));
+      const Triple<F32x4> near =
+          Unrounded8(LabFromRgb<Encoding, Light>(rgb, NearRoots{}), NearRoots{});
       if (!AnyNearWhole(near)) return TruncateEach(near);
     }
     return Encode(LabFromRgb<Encoding, Light>(rgb));

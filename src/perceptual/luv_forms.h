@@ -100,17 +100,18 @@ struct RgbToLuvFloat {
 struct RgbToLuv8u {
   template <class Roots>
   static Triple<F32x4> Unrounded(const Triple<F32x4>& rgb, Roots roots) {
+    const auto divide = [](F32x4 a, float b) { return Roots::Divide(a, F32x4(b)); };
     const auto [xs, ys, zs] = Multiply(RgbToXyzMatrix, rgb);
-    const F32x4 x = xs / 255.0f, y = ys / 255.0f;
+    const F32x4 x = divide(xs, 255.0f), y = divide(ys, 255.0f);
     const F32x4 power = y > LuvKnee;
     const F32x4 l = Select(power, roots(y, power) * 116.0f - 16.0f, y * 903.3f);
     const F32x4 black = y == 0.0f;
-    const F32x4 d = ((zs / 255.0f) * 3.0f + x) + y * 15.0f;
+    const F32x4 d = (divide(zs, 255.0f) * 3.0f + x) + y * 15.0f;
     const F32x4 safe = Select(black, F32x4(1.0f), d);
-    const Chromaticity c =
-        Luv(l, Unless(black, (x * 4.0f) / safe), Unless(black, (y * 9.0f) / safe));
-    return {(l * 255.0f) / 100.0f, ((c.u + OffsetU) * 255.0f) / RangeU + 0.5f,
-            ((c.v + OffsetV) * 255.0f) / RangeV + 0.5f};
+    const Chromaticity c = Luv(l, Unless(black, Roots::Divide(x * 4.0f, safe)),
+                               Unless(black, Roots::Divide(y * 9.0f, safe)));
+    return {divide(l * 255.0f, 100.0f), divide((c.u + OffsetU) * 255.0f, RangeU) + 0.5f,
+            divide((c.v + OffsetV) * 255.0f, RangeV) + 0.5f};
   }
 
   static Triple<I32x4> Compute(const Triple<F32x4>& rgb) {
