@@ -132,11 +132,11 @@ struct NearRoots {
   static F32x4 Divide(F32x4 a, F32x4 b) { return a * RefinedReciprocal(b); }
 };
 
-// Whether a lane of values that are about to be truncated lies within 1/256 of an integer, or
-// below 1/256: there near roots could truncate otherwise than exact ones.
+// Whether a lane of values that are about to be truncated lies within 1/1024 of an integer, or
+// below 1/1024: there near roots could truncate otherwise than exact ones.
 template <size_t Count>
 bool AnyNearWhole(const std::array<F32x4, Count>& values) {
-  constexpr float Margin = 1.0f / 256;
+  constexpr float Margin = 1.0f / 1024;
   F32x4 near = F32x4(0.0f) != F32x4(0.0f);
   for (const F32x4 v : values) {
     const F32x4 fraction = v - ToFloat(Truncate(v));
