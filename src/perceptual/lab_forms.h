@@ -56,20 +56,28 @@ template <class Encoding, Lightness Light = Lightness::Single, class Roots = Exa
 Lab LabFromRgb(const Triple<F32x4>& rgb, Roots roots = {}) {
   const Triple<F32x4> t = RelativeToWhite(LabXyz(rgb), Encoding{}, roots);
   const Triple<F32x4> power = Map([](F32x4 v) { return v > LabKnee; }, t);
-  const Triple<F32x4> f = Map(
-      [&](F32x4 v, F32x4 onPower) {
-        return Select(onPower, roots(v, onPower), v * 7.787f + 0.13793103f);
-      },
-      t, power);
-  F32x4 l = Select(power[1], f[1] * 116.0f - 16.0f, t[1] * 903.3f);
-  if constexpr (Light == Lightness::FromDoubleRoot) {
+  const auto linear = [](F32x4 v) { return v * 7.787f + 0.13793103f; };
+  const auto f = [&](int i) { return Select(power[i], roots(t[i], power[i]), linear(t[i])); };
+  const F32x4 fx = f(0), fz = f(2);
+  F32x4 fy, l;
+  if constexpr (Light == Lightness::Single) {
+    fy = f(1);
+    l = Select(power[1], fy * 116.0f - 16.0f, t[1] * 903.3f);
+  } else {
+    // One estimate of the root of Y serves f(Y) and the lightness.
     const Pair<F64x2> root = EstimatedCubeRoots(t[1], power[1]);
-    const F32x4 exact = RoundSurely(
-        Map([](F64x2 p) { return p * 116.0 - 16.0; }, root), power[1], BeyondEstimates(t[1]),
-        [&](int lane) { return static_cast<float>(StandardCubeRoot(t[1][lane]) * 116.0 - 16.0); });
-    l = Select(power[1], exact, l);
+    const F32x4 beyond = BeyondEstimates(t[1]);
+    const auto exact = [&](int lane) { return StandardCubeRoot(t[1][lane]); };
+    fy = Select(power[1],
+                RoundSurely(root, power[1], beyond,
+                            [&](int lane) { return static_cast<float>(exact(lane)); }),
+                linear(t[1]));
+    const F32x4 lightness =
+        RoundSurely(Map([](F64x2 p) { return p * 116.0 - 16.0; }, root), power[1], beyond,
+                    [&](int lane) { return static_cast<float>(exact(lane) * 116.0 - 16.0); });
+    l = Select(power[1], lightness, t[1] * 903.3f);
   }
-  return {l, (f[0] - f[1]) * 500.0f, (f[1] - f[2]) * 200.0f};
+  return {l, (fx - fy) * 500.0f, (fy - fz) * 200.0f};
 }
 
 // RGB to Lab, stored as floats, as 8-bit samples (rounded) or as 16-bit ones (truncated).
