@@ -5,44 +5,13 @@
 
 #include "frame/float_environment.h"
 #include "perceptual/logarithm.h"
+#include "perceptual/power_steps.h"
 #include "simd/convert.h"
 
 namespace ovk {
 namespace {
 
 using namespace perceptual;
-
-constexpr double StepsPerLn2 = 184.6649652337873;        // 128 / ln 2
-constexpr double Step = 0.0054152123481245725;           // ln 2 / 128
-constexpr double RoundingConstant = 6755399441055744.0;  // 1.5 * 2^52: a sum rounds to an integer
-constexpr double DenormalScale = 9744803446.248903;      // e^23
-constexpr int DenormalLogarithm = 23;
-
-// Of |y|, where y is the logarithm of the result: beyond these, a single-precision result could
-// leave the normal range, and a double one its range.
-constexpr uint32_t FastLimit = 0x4055D55C;     // |y| < 87.33380126953125
-constexpr uint32_t SpecialLimit = 0x4086232B;  // |y| < 708.396484375
-constexpr uint64_t FarAboveSingleRange = 0x7F8000007F800000;
-constexpr uint32_t DomainNan = 0xFFC00000;
-
-uint32_t HighWord(double v) { return static_cast<uint32_t>(std::bit_cast<uint64_t>(v) >> 32); }
-
-// The fraction rounded to 1/256, halves upwards, from its `bits` bits.
-template <int Bits>
-int LogIndex(uint64_t fraction) {
-  return static_cast<int>((fraction >> (Bits - 8)) + ((fraction >> (Bits - 9)) & 1));
-}
-
-// k = y 128/ln 2 rounded to an integer, as a double and as an integer.
-struct Steps {
-  double k;
-  int32_t whole;
-};
-
-Steps Round(double y) {
-  const double shifted = y * StepsPerLn2 + RoundingConstant;
-  return {shifted - RoundingConstant, static_cast<int32_t>(std::bit_cast<uint64_t>(shifted))};
-}
 
 // Four lanes of x to the power p, for positive normal x whose result stays in the normal range.
 // Lanes that cannot take this path have their bit set in `others`.
@@ -79,45 +48,6 @@ struct FastPowers {
   return {z * As<F32x4>(((k >> 7) + 127) << 23), others};
 }
 
-bool IsPositiveNormal(float x) { return std::bit_cast<uint32_t>(x) - 0x00800000u < 0x7F000000u; }
-
-// What a float power is, as an integer: |p| of 2^24 or more is even.
-enum class Parity { None, Even, Odd };
-
-Parity ParityOf(float p) {
-  if (!std::isfinite(p) || std::floor(p) != p) return Parity::None;
-  if (std::fabs(p) >= 0x1p24f) return Parity::Even;
-  return static_cast<int32_t>(p) % 2 != 0 ? Parity::Odd : Parity::Even;
-}
-
-// e^y in double precision, for a y of the special routine's range, or what lies beyond it.
-double Exponential(double y) {
-  if (HighWord(std::fabs(y)) > SpecialLimit) {
-    return y < 0 ? 0.0 : std::bit_cast<double>(FarAboveSingleRange);
-  }
-  const Steps k = Round(y);
-  const double r = y - k.k * Step;
-  const double q = ((0.16666666666666666 * r + 0.5) * r) * r + r;
-  const uint64_t exponent = static_cast<uint64_t>((k.whole >> 7) + 1023) << 52;
-  const double t = std::bit_cast<double>(exponent | PowExpTableDouble[k.whole & 127]);
-  return t + q * t;
-}
-
-// |x|^p for a finite x other than 0, in double precision.
-double PowerOfMagnitude(float x, double p) {
-  double magnitude = std::fabs(static_cast<double>(x));
-  int scale = 0;
-  if (std::fabs(x) < 0x1p-126f) magnitude *= DenormalScale, scale = DenormalLogarithm;
-  const uint64_t bits = std::bit_cast<uint64_t>(magnitude);
-  const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
-  const int exponent = static_cast<int>(bits >> 52) - 1023;
-  const int j = LogIndex<52>(fraction);
-  const double m = std::bit_cast<double>(fraction | 0x3FF0000000000000);
-  const double r = (m - (1 + j / 256.0)) * PowLogTable[j].reciprocal;
-  const double logarithm = LogPolynomial(r) - scale + exponent * Ln2 + PowLogTable[j].logarithm;
-  return Exponential(p * logarithm);
-}
-
 // PowerOfMagnitude for four positive normal x, to the bit.
 F32x4 PowersOfPositiveNormals(F32x4 x, double p) {
   const LogarithmParts parts = TableLogarithmParts(x);
@@ -139,32 +69,6 @@ F32x4 PowersOfPositiveNormals(F32x4 x, double p) {
     return Select(Abs(y[h]) < limit, t + q * t, beyond);
   });
   return ToSingles(value);
-}
-
-// The cases that the logarithm cannot take, in the order in which they are told apart.
-float SpecialValue(float x, float p, Status* status) {
-  constexpr float Infinity = std::numeric_limits<float>::infinity();
-  const Parity parity = ParityOf(p);
-  const auto domain = [&](float result) {
-    *status = StatusPowDomain;
-    return result;
-  };
-  if (p == 0) return 1.0f;
-  if (x == 1) return 1.0f;
-  if (x == -1 && std::isinf(p)) return 1.0f;
-  if (std::isnan(x)) return x;
-  if (std::isnan(p)) return p;
-  if (x == 0 && p == -Infinity) return domain(Infinity);
-  if (std::isinf(p)) return (std::fabs(x) > 1) == (p > 0) ? Infinity : 0.0f;
-  if (x == Infinity) return p > 0 ? Infinity : 0.0f;
-  if (x == 0 && !std::signbit(x)) return p > 0 ? 0.0f : domain(Infinity);
-  if (x == -Infinity) {
-    const float magnitude = p > 0 ? Infinity : 0.0f;
-    return parity == Parity::Odd ? -magnitude : magnitude;
-  }
-  if (x != 0) return domain(std::bit_cast<float>(DomainNan));  // negative, p no integer
-  const float magnitude = p > 0 ? 0.0f : domain(Infinity);     // -0
-  return parity == Parity::Odd ? -magnitude : magnitude;
 }
 
 // Of the caller's floating-point controls, what a call changed.
@@ -256,22 +160,6 @@ void PowerGroup(const float* src, float power, float* dst, int first, int count,
 }
 
 }  // namespace
-
-void PowConst32fSpecial(const float* src, float power, float* dst, int index, Status* status) {
-  const float x = src[index];
-  const double p = power;
-  const bool ordinary = std::isfinite(power) && power != 0;
-  if (ordinary && IsPositiveNormal(x)) {
-    dst[index] = static_cast<float>(PowerOfMagnitude(x, p));
-  } else if (ordinary && std::isfinite(x) && x < 0 && ParityOf(power) != Parity::None) {
-    const double sign = ParityOf(power) == Parity::Odd ? -1.0 : 1.0;
-    dst[index] = static_cast<float>(PowerOfMagnitude(x, p) * sign);
-  } else if (ordinary && std::isfinite(x) && x != 0 && !(x < 0)) {
-    dst[index] = static_cast<float>(PowerOfMagnitude(x, p));  // a positive denormal
-  } else {
-    dst[index] = SpecialValue(x, power, status);
-  }
-}
 
 Status PowConst32f(const float* src, float power, float* dst, int len) {
   if (len < 1) return StatusBadSize;
