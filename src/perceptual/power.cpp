@@ -113,48 +113,69 @@ unsigned PositiveNormals(F32x4 x) {
 // Elements first to first + count - 1, count at most 8. In a whole group, any element that cannot
 // take the fast path sends all eight to the special routine, which takes positive normal x four at
 // a time; in a shorter group only that element goes.
-void PowerGroup(const float* src, float power, float* dst, int first, int count, Status* status) {
-  alignas(16) float x[Group] = {1, 1, 1, 1, 1, 1, 1, 1};
-  std::copy_n(src + first, count, x);
-  const Pair<F32x4> values{Load<F32x4>(reinterpret_cast<uint8_t*>(x)),
-                           Load<F32x4>(reinterpret_cast<uint8_t*>(x + 4))};
+// What the groups need to know of the power.
+struct Power {
+  float value;
+  bool ordinary;          // finite and not zero
+  bool positiveFraction;  // and above zero, and no integer
+};
+
+Power Classify(float power) {
+  const bool ordinary = std::isfinite(power) && power != 0;
+  return {power, ordinary, ordinary && power > 0 && ParityOf(power) == Parity::None};
+}
+
+F32x4 LoadFloats(const float* at) { return Load<F32x4>(reinterpret_cast<const uint8_t*>(at)); }
+void StoreFloats(float* at, F32x4 v) { Store(reinterpret_cast<uint8_t*>(at), v); }
+
+void PowerGroup(const float* src, const Power& power, float* dst, int first, int count,
+                Status* status) {
+  Pair<F32x4> values;
+  if (count == Group) {
+    values = {LoadFloats(src + first), LoadFloats(src + first + 4)};
+  } else {
+    alignas(16) float x[Group] = {1, 1, 1, 1, 1, 1, 1, 1};
+    std::copy_n(src + first, count, x);
+    values = {LoadFloats(x), LoadFloats(x + 4)};
+  }
   const unsigned normals = PositiveNormals(values[0]) | PositiveNormals(values[1]) << 4;
-  alignas(16) float results[Group];
-  const auto storeResults = [&](F32x4 first4, F32x4 last4) {
-    Store(reinterpret_cast<uint8_t*>(results), first4);
-    Store(reinterpret_cast<uint8_t*>(results + 4), last4);
-  };
+  Pair<F32x4> results;
   unsigned ours = 0;
   if (count < Group || normals == 0xFF) {
-    const FastPowers low = FastPower(values[0], power), high = FastPower(values[1], power);
-    ours = ~(low.others | high.others << 4);
-    storeResults(low.values, high.values);
+    const FastPowers low = FastPower(values[0], power.value);
+    const FastPowers high = FastPower(values[1], power.value);
+    ours = ~(low.others | high.others << 4) & 0xFF;
+    results = {low.values, high.values};
   }
-  if (count == Group && ours != ~0u) {
-    const bool ordinary = std::isfinite(power) && power != 0;
-    ours = ordinary ? normals : 0;
-    storeResults(PowersOfPositiveNormals(values[0], power),
-                 PowersOfPositiveNormals(values[1], power));
-    if (ordinary && power > 0 && ParityOf(power) == Parity::None) {
+  if (count == Group && ours != 0xFF) {
+    ours = power.ordinary ? normals : 0;
+    results = Map([&](F32x4 v) { return PowersOfPositiveNormals(v, power.value); }, values);
+    if (power.positiveFraction) {
       // Zeros give +0, negative numbers the NaN of the domain case, as the special values have it.
       Unroll<2>([&](auto h) {
         const I32x4 bits = As<I32x4>(values[h]), magnitude = bits & 0x7FFFFFFF;
         const I32x4 zero = magnitude == 0;
         const I32x4 negative = (bits < 0) & ~zero & (magnitude < 0x7F800000);
-        const I32x4 result =
-            Select(negative, I32x4(static_cast<int32_t>(DomainNan)),
-                   Unless(zero, Load<I32x4>(reinterpret_cast<uint8_t*>(results + 4 * h))));
-        Store(reinterpret_cast<uint8_t*>(results + 4 * h), result);
+        results[h] = As<F32x4>(Select(negative, I32x4(static_cast<int32_t>(DomainNan)),
+                                      Unless(zero, As<I32x4>(results[h]))));
         ours |= TopBits(As<F32x4>(zero | negative)) << 4 * h;
         if (Any(negative)) *status = StatusPowDomain;
       });
     }
   }
+  if (count == Group && ours == 0xFF) {
+    StoreFloats(dst + first, results[0]);
+    StoreFloats(dst + first + 4, results[1]);
+    return;
+  }
+  alignas(16) float lanes[Group];
+  StoreFloats(lanes, results[0]);
+  StoreFloats(lanes + 4, results[1]);
   for (int i = 0; i < count; ++i) {
     if ((ours >> i & 1) != 0) {
-      dst[first + i] = results[i];
+      dst[first + i] = lanes[i];
     } else {
-      PowConst32fSpecial(src, power, dst, first + i, status);
+      PowConst32fSpecial(src, power.value, dst, first + i, status);
     }
   }
 }
@@ -169,9 +190,10 @@ Status PowConst32f(const float* src, float power, float* dst, int len) {
   if (power == 2.0f) {
     for (int i = 0; i < len; ++i) dst[i] = src[i] * src[i];
   } else {
+    const Power kind = Classify(power);
     int i = 0;
-    for (; i + Group <= len; i += Group) PowerGroup(src, power, dst, i, Group, &status);
-    if (i < len) PowerGroup(src, power, dst, i, len - i, &status);
+    for (; i + Group <= len; i += Group) PowerGroup(src, kind, dst, i, Group, &status);
+    if (i < len) PowerGroup(src, kind, dst, i, len - i, &status);
   }
   LeavePowerControls(saved);
   return status;
