@@ -38,10 +38,10 @@ F32x4 SeriesCubeRoot(F32x4 y, I32x4 index) {
 
 // 32f: the table serves Y up to about 1.008. Beyond it, and for NaN, which counts as above the
 // knee, the lightness comes from the cube root itself, so that no input reads past the table.
-template <float IndexScale>
+template <class IndexScale>
 F32x4 FloatLightness(F32x4 y) {
   const F32x4 power = ~(y <= LuvKnee);
-  const I32x4 index = Truncate(y * IndexScale);
+  const I32x4 index = Truncate(y * IndexScale::value);
   const I32x4 inTable = As<I32x4>(power) & (index >= 0) & (index <= 128);
   const F32x4 seeded = SeriesCubeRoot<8>(y, index & inTable) * 116.0f - 16.0f;
   F32x4 lightness = Select(power, seeded, y * 903.3f);
@@ -80,7 +80,7 @@ inline Pair<F32x4> PrimesByReciprocal(const Triple<F32x4>& xyz) {
 // Z is 0. For black both give u = v = -0.
 enum class ZeroChroma { ThroughThree, WhereZIsZero };
 
-template <float IndexScale, ZeroChroma Zero>
+template <class IndexScale, ZeroChroma Zero>
 struct RgbToLuvFloat {
   Triple<F32x4> operator()(const Triple<F32x4>& rgb) const {
     const Triple<F32x4> xyz = Multiply(RgbToXyzMatrix, rgb);

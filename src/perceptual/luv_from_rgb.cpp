@@ -11,15 +11,19 @@ namespace {
 using namespace perceptual;
 
 // The table index of the 32f kernels: C3 rows scale Y by a little less than 128.
-constexpr float C3Index = 127.998046875f;
-constexpr float AC4Index = 128.0f;
+struct C3Index {
+  static constexpr float value = 127.998046875f;
+};
+struct AC4Index {
+  static constexpr float value = 128.0f;
+};
 
-template <float Index>
+template <class Index>
 using FloatBody = RgbToLuvFloat<Index, ZeroChroma::ThroughThree>;
-template <float Index>
+template <class Index>
 using FloatTail = RgbToLuvFloat<Index, ZeroChroma::WhereZIsZero>;
 
-template <class From, class To, float Index>
+template <class From, class To, class Index>
 constexpr auto FloatRow = MapRow<From, To, FloatBody<Index>, GroupsOf<4>, FloatTail<Index>>;
 
 constexpr auto RgbToLuv32fC3Row = FloatRow<C3<float>, C3<float>, C3Index>;

@@ -58,11 +58,32 @@ F32x4 Divide(F32x4 a, F32x4 b) {
 }
 
 // The guard on v', which divides next: none, or below (at most) a threshold.
-struct Guard {
-  float threshold;
-  bool inclusive;
+struct NoGuard {
+  static constexpr float threshold = 0;
+  static constexpr bool inclusive = false;
 };
-constexpr Guard NoGuard{0, false};
+struct TinyGuard {  // of the 32f code and of 8u BGR
+  static constexpr float threshold = 1.1920929e-7f;
+  static constexpr bool inclusive = false;
+};
+struct SmallGuard {  // of the tails of 16-bit rows
+  static constexpr float threshold = 1.1920929e-5f;
+  static constexpr bool inclusive = false;
+};
+struct VectorGuard {  // of the bodies of 8u and 16-bit rows
+  static constexpr float threshold = 1.1920929e-5f;
+  static constexpr bool inclusive = true;
+};
+
+// The white chromaticities of the 32f code and of the vector bodies, and of per-pixel integer code.
+struct White {
+  static constexpr float u = WhiteU;
+  static constexpr float v = WhiteV;
+};
+struct ScalarWhite {
+  static constexpr float u = ScalarWhiteU;
+  static constexpr float v = ScalarWhiteV;
+};
 
 struct Xyz {
   F32x4 x, y, z;
@@ -71,13 +92,13 @@ struct Xyz {
 // The order of the terms of Z: 3 q - 5 Y - X / 3, with X / 3 last or second, or by a product.
 enum class ZTerms { ThirdLast, ThirdSecond, TimesThird };
 
-template <Division D, Guard G, ZTerms Z, float WhiteU, float WhiteV>
+template <Division D, class G, ZTerms Z, class W>
 Xyz XyzOf(F32x4 l, F32x4 u, F32x4 v, F32x4 ys) {
   const F32x4 thirteenL = l * 13.0f;
-  const F32x4 uPrime = Divide<D>(u, thirteenL) + WhiteU;
-  F32x4 vPrime = Divide<D>(v, thirteenL) + WhiteV;
-  if constexpr (G.threshold > 0) {
-    const F32x4 small = G.inclusive ? Abs(vPrime) <= G.threshold : Abs(vPrime) < G.threshold;
+  const F32x4 uPrime = Divide<D>(u, thirteenL) + W::u;
+  F32x4 vPrime = Divide<D>(v, thirteenL) + W::v;
+  if constexpr (G::threshold > 0) {
+    const F32x4 small = G::inclusive ? Abs(vPrime) <= G::threshold : Abs(vPrime) < G::threshold;
     vPrime = Select(small, 9e-5f + vPrime, vPrime);
   }
   const F32x4 q = Divide<D>(ys, vPrime);
@@ -110,28 +131,23 @@ std::array<I32x4, Count> Blacken(F32x4 black, const std::array<I32x4, Count>& va
   return Map([&](I32x4 v) { return Unless(As<I32x4>(black), v); }, values);
 }
 
-constexpr Guard TinyGuard{1.1920929e-7f, false};
-constexpr Guard SmallGuard{1.1920929e-5f, false};
-constexpr Guard VectorGuard{1.1920929e-5f, true};
-
 // 32f, pixel by pixel; clamped to 0..1.
 struct LuvToRgbFloat {
   Triple<F32x4> operator()(const Triple<F32x4>& luv) const {
     const auto [l, u, v] = luv;
     const F32x4 black = ~(l >= BlackCut);  // NaN too
-    const Xyz c =
-        XyzOf<Exact, TinyGuard, ThirdLast, WhiteU, WhiteV>(l, u, v, LuminanceOf<Code::Scalar>(l));
+    const Xyz c = XyzOf<Exact, TinyGuard, ThirdLast, White>(l, u, v, LuminanceOf<Code::Scalar>(l));
     return Map([&](F32x4 channel) { return Unless(black, channel); }, ClampAll{}(MatrixRgb(c)));
   }
 };
 
 // 8u pixel by pixel, rounded: the BGR form with a guard on v', the tail of RGB rows without one.
-template <Guard G>
+template <class G>
 struct LuvToRgb8uScalar {
   static Triple<I32x4> Compute(const Triple<F32x4>& samples) {
     const auto [l, u, v] = Decode<uint8_t, Code::Scalar>(samples);
     const F32x4 ys = LuminanceOf<Code::Scalar>(l) * 255.0f;
-    const Xyz c = XyzOf<Exact, G, ThirdSecond, ScalarWhiteU, ScalarWhiteV>(l, u, v, ys);
+    const Xyz c = XyzOf<Exact, G, ThirdSecond, ScalarWhite>(l, u, v, ys);
     const F32x4 r = ((3.240479f * c.x + 0.5f) - 1.53715f * c.y) - 0.498535f * c.z;
     const F32x4 g = ((-0.969256f * c.x + 0.5f) + 1.875991f * c.y) + 0.041556f * c.z;
     return Blacken(l < BlackCut, Triple<I32x4>{Truncate(r), Truncate(g), ScalarBlue(c)});
@@ -146,8 +162,7 @@ struct LuvToRgb8uVector {
     auto [l, u, v] = Decode<uint8_t, Code::Vector>(samples);
     l = Select(l <= BlackCut, l + BlackCut, l);
     const F32x4 ys = LuminanceOf<Code::Vector>(l) * 255.0f;
-    return TruncateEach(
-        MatrixRgb(XyzOf<Estimate, VectorGuard, TimesThird, WhiteU, WhiteV>(l, u, v, ys)));
+    return TruncateEach(MatrixRgb(XyzOf<Estimate, VectorGuard, TimesThird, White>(l, u, v, ys)));
   }
 
   auto operator()(const Triple<U8x16>& luv) const { return MapInFloats<uint8_t>(Compute, luv); }
@@ -159,7 +174,7 @@ struct LuvToRgb16Scalar {
   static Triple<I32x4> Compute(const Triple<F32x4>& samples) {
     const auto [l, u, v] = Decode<T, Code::Scalar>(samples);
     const F32x4 ys = LuminanceOf<Code::Scalar>(l) * 65535.0f;
-    const Xyz c = XyzOf<Exact, SmallGuard, ThirdLast, ScalarWhiteU, ScalarWhiteV>(l, u, v, ys);
+    const Xyz c = XyzOf<Exact, SmallGuard, ThirdLast, ScalarWhite>(l, u, v, ys);
     const F32x4 r = ((0.5f - 1.53715f * c.y) + 3.240479f * c.x) - 0.498535f * c.z;
     const F32x4 g = ((1.875991f * c.y + 0.5f) - 0.969256f * c.x) + 0.041556f * c.z;
     return Blacken(l < BlackCut, Triple<I32x4>{Truncate(r), Truncate(g), ScalarBlue(c)});
@@ -175,8 +190,7 @@ struct LuvToRgb16Vector {
     samples[0] = Select(samples[0] <= BlackCut, samples[0] + BlackCut, samples[0]);
     const auto [l, u, v] = Decode<T, Code::Vector>(samples);
     const F32x4 ys = LuminanceOf<Code::Vector>(l) * 65535.0f;
-    return TruncateEach(
-        MatrixRgb(XyzOf<Refined, VectorGuard, TimesThird, WhiteU, WhiteV>(l, u, v, ys)));
+    return TruncateEach(MatrixRgb(XyzOf<Refined, VectorGuard, TimesThird, White>(l, u, v, ys)));
   }
 
   auto operator()(const Triple<Vec<T>>& luv) const { return MapInFloats<T>(Compute, luv); }

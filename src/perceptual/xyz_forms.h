@@ -37,11 +37,11 @@ struct FixedMatrixPairs {
   }
 
   Triple<U8x16> operator()(const Triple<U8x16>& pixels) const {
-    const auto [a, b, c] = Map([](U8x16 v) { return Widen(v); }, pixels);
+    const Triple<Pair<I16x8>> wide = Map([](U8x16 v) { return Widen(v); }, pixels);
     return Map(
         [&](const std::array<int32_t, 3>& w) {
-          const Pair<I32x4> low = Output(w, Zip(a[0], b[0]), c[0]);
-          const Pair<I32x4> high = Output(w, Zip(a[1], b[1]), c[1]);
+          const Pair<I32x4> low = Output(w, Zip(wide[0][0], wide[1][0]), wide[2][0]);
+          const Pair<I32x4> high = Output(w, Zip(wide[0][1], wide[1][1]), wide[2][1]);
           return PackSaturated<uint8_t>(Quad<I32x4>{low[0], low[1], high[0], high[1]});
         },
         M.rows);
@@ -52,13 +52,13 @@ struct FixedMatrixPairs {
 template <FixedMatrix M>
 struct FixedMatrixWide {
   Triple<U8x16> operator()(const Triple<U8x16>& pixels) const {
-    const auto [a, b, c] = Map(WidenTwice, pixels);
+    const Triple<Quad<I32x4>> wide = Map(WidenTwice, pixels);
     return Map(
         [&](const std::array<int32_t, 3>& w) {
           return PackSaturated<uint8_t>(
               Map([&](I32x4 x, I32x4 y,
                       I32x4 z) { return (x * w[0] + y * w[1] + z * w[2]) >> M.shift; },
-                  a, b, c));
+                  wide[0], wide[1], wide[2]));
         },
         M.rows);
   }
