@@ -120,16 +120,19 @@ inline F32x4 CubeRoots(F32x4 t, F32x4 wanted) {
 
 // The roots as CubeRoots gives them, or, for a result that is truncated to an integer with a
 // margin to spare, within some units in the last place of them.
-// Near ones come with divisions by the refined reciprocal, which are as near.
+// Near ones come with divisions by the refined reciprocal or by the reciprocal of a constant,
+// which are as near.
 struct ExactRoots {
   F32x4 operator()(F32x4 t, F32x4 wanted) const { return CubeRoots(t, wanted); }
   static F32x4 Divide(F32x4 a, F32x4 b) { return a / b; }
+  static F32x4 Divide(F32x4 a, float b) { return a / b; }
 };
 struct NearRoots {
   F32x4 operator()(F32x4 t, F32x4 wanted) const {
     return SingleCubeRoots(Select(wanted, t, F32x4(1.0f)));
   }
   static F32x4 Divide(F32x4 a, F32x4 b) { return a * RefinedReciprocal(b); }
+  static F32x4 Divide(F32x4 a, float b) { return a * (1 / b); }
 };
 
 // Whether a lane of values that are about to be truncated lies within 1/1024 of an integer, or

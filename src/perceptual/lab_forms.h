@@ -41,8 +41,7 @@ Triple<F32x4> RelativeToWhite(const Triple<F32x4>& xyz, LabFloat, Roots = {}) {
 
 template <class Roots = ExactRoots>
 Triple<F32x4> RelativeToWhite(const Triple<F32x4>& xyz, LabScaled, Roots = {}) {
-  return Map([](F32x4 v, float white) { return Roots::Divide(v, F32x4(white)); }, xyz,
-             LabScaled::White);
+  return Map([](F32x4 v, float white) { return Roots::Divide(v, white); }, xyz, LabScaled::White);
 }
 
 struct Lab {
@@ -90,7 +89,7 @@ struct RgbToLab {
   // 8-bit samples before their truncation.
   template <class Roots = ExactRoots>
   static Triple<F32x4> Unrounded8(const Lab& lab, Roots = {}) {
-    return {Roots::Divide(lab.l * 255.0f, F32x4(100.0f)) + 0.5f, lab.a + 128.5f, lab.b + 128.5f};
+    return {Roots::Divide(lab.l * 255.0f, 100.0f) + 0.5f, lab.a + 128.5f, lab.b + 128.5f};
   }
 
   static auto Encode(const Lab& lab) {

@@ -100,7 +100,7 @@ struct RgbToLuvFloat {
 struct RgbToLuv8u {
   template <class Roots>
   static Triple<F32x4> Unrounded(const Triple<F32x4>& rgb, Roots roots) {
-    const auto divide = [](F32x4 a, float b) { return Roots::Divide(a, F32x4(b)); };
+    const auto divide = [](F32x4 a, float b) { return Roots::Divide(a, b); };
     const auto [xs, ys, zs] = Multiply(RgbToXyzMatrix, rgb);
     const F32x4 x = divide(xs, 255.0f), y = divide(ys, 255.0f);
     const F32x4 power = y > LuvKnee;
