@@ -1,10 +1,11 @@
 // Cube roots that match the standard power function to the bit, as Lab and 8-bit LUV take them.
 //
 // pow(t, e) for e a little above 1/3 is cbrt(t) t^(e - 1/3). The root comes from an estimate of a
-// few per cent refined by a Halley step in single and one in double precision, the second factor
-// from the logarithm to first order; together within some units of 2^-53 of the exact power. Where
-// that lies too close to the midpoint of two floats to tell how the standard function's result
-// rounds, the lane asks the standard function itself.
+// few per cent refined by two Halley steps in single precision and a Newton step in double
+// precision, the second factor from the logarithm to first order; together within about 2^-43 of
+// the exact power, whatever the processor's reciprocal estimates. Where that lies too close to the
+// midpoint of two floats to tell how the standard function's result rounds, the lane asks the
+// standard function itself: for 0.002 % of the floats in 0.008856..2.
 #pragma once
 
 #include <cmath>
