@@ -7,7 +7,7 @@
 #include "frame/image.h"
 #include "simd/convert.h"
 
-namespace ovk::perceptual {
+namespace ovk::perceptual::gamma {
 
 struct ValueRange {
   float min;
@@ -136,4 +136,4 @@ struct ColourRow {
   }
 };
 
-}  // namespace ovk::perceptual
+}  // namespace ovk::perceptual::gamma

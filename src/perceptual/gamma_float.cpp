@@ -15,6 +15,7 @@ namespace ovk {
 namespace {
 
 using namespace perceptual;
+using namespace perceptual::gamma;
 
 // Forward, with the standard power function for the samples on the power branch.
 template <Normalise N, class Layout>
