@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "frame/image.h"
+#include "simd/bundle.h"
 #include "simd/convert.h"
+#include "simd/shuffle.h"
 
 namespace ovk::perceptual::gamma {
 
@@ -132,6 +134,46 @@ struct ColourRow {
     if (Colours == Stride && count >= 4) return ovk::Store(row + 4 * k, values);
     for (ptrdiff_t i = 0; i < std::min<ptrdiff_t>(count, 4); ++i) {
       ovk::Store(row + Offset(k + i), values[static_cast<int>(i)]);
+    }
+  }
+
+  // Whole vectors of whole pixels: 4 samples, or the 12 colour samples of four pixels with a
+  // fourth sample.
+  static constexpr ptrdiff_t Chunk = Colours == Stride ? 4 : 12;
+  using Vectors = std::array<F32x4, Chunk / 4>;
+
+  // The chunk at colour sample k, of which `count` samples exist in the block and `left` in the
+  // row. Four pixels are read whole, fourth samples too, but for the row's last pixel, whose
+  // fourth sample may lie beyond the caller's memory.
+  static Vectors LoadChunk(const uint8_t* row, ptrdiff_t k, ptrdiff_t count, ptrdiff_t left) {
+    if constexpr (Chunk == 4) {
+      return {Load(row, k, count)};
+    } else {
+      if (count < Chunk || left <= Chunk) {
+        return {Load(row, k, count), Load(row, k + 4, count - 4), Load(row, k + 8, count - 8)};
+      }
+      const auto p = LoadAll<F32x4, 4>(row + Offset(k));
+      const F32x4 b0r1 = PickTwoEach<2, 2, 0, 0>(p[0], p[1]),
+                  b2r3 = PickTwoEach<2, 2, 0, 0>(p[2], p[3]);
+      return {PickTwoEach<0, 1, 0, 2>(p[0], b0r1), PickTwoEach<1, 2, 0, 1>(p[1], p[2]),
+              PickTwoEach<0, 2, 1, 2>(b2r3, p[3])};
+    }
+  }
+
+  // Stores the colour samples alone.
+  static void StoreChunk(uint8_t* row, ptrdiff_t k, ptrdiff_t count, const Vectors& v) {
+    if constexpr (Chunk == 4) {
+      Store(row, k, count, v[0]);
+    } else if (count < Chunk) {
+      Unroll<3>([&](auto i) { Store(row, k + 4 * i, count - 4 * i, v[i]); });
+    } else {
+      uint8_t* const pixels = row + Offset(k);
+      const Quad<F32x4> colours{v[0], Slide<3>(v[0], v[1]), Slide<2>(v[1], v[2]),
+                                Slide<1>(v[2], v[2])};
+      Unroll<4>([&](auto i) {
+        StoreLow<8>(pixels + 16 * i, colours[i]);
+        ovk::Store(pixels + 16 * i + 8, colours[i][2]);
+      });
     }
   }
 };

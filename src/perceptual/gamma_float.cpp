@@ -40,21 +40,29 @@ void PowerEachBlock(const uint8_t* in, uint8_t* out, ptrdiff_t count, const Valu
   auto* const buffer = reinterpret_cast<uint8_t*>(powers);
   for (ptrdiff_t first = 0; first < count; first += BlockValues) {
     const ptrdiff_t size = std::min(BlockValues, count - first);
-    for (ptrdiff_t k = 0; k < size; k += 4) {
-      const F32x4 d = Row::Load(in, first + k, size - k) - v.min;
-      ovk::Store(buffer + 4 * k,
-                 Curve::template PowerInputEach<N>(LocateEach<N>(d, v, Curve::Knee)));
+    for (ptrdiff_t k = 0; k < size; k += Row::Chunk) {
+      const auto samples = Row::LoadChunk(in, first + k, size - k, count - first - k);
+      Unroll<Row::Chunk / 4>([&](auto i) {
+        const F32x4 d = samples[i] - v.min;
+        ovk::Store(buffer + 4 * (k + 4 * i),
+                   Curve::template PowerInputEach<N>(LocateEach<N>(d, v, Curve::Knee)));
+      });
     }
     PowConst32f(powers, Curve::Exponent, powers, static_cast<int>(size));
-    for (ptrdiff_t k = 0; k < size; k += 4) {
-      const F32x4 d = Row::Load(in, first + k, size - k) - v.min;
-      const F32x4 linear = LocateEach<N>(d, v, Curve::Knee).linear;
-      const F32x4 power = Load<F32x4>(buffer + 4 * k);
-      if constexpr (AddMin) {
-        Row::Store(out, first + k, size - k, Curve::ResultEach(d, linear, power, v));
-      } else {
-        Row::Store(out, first + k, size - k, Curve::ScaledEach(d, linear, power, v));
-      }
+    for (ptrdiff_t k = 0; k < size; k += Row::Chunk) {
+      const auto samples = Row::LoadChunk(in, first + k, size - k, count - first - k);
+      typename Row::Vectors results;
+      Unroll<Row::Chunk / 4>([&](auto i) {
+        const F32x4 d = samples[i] - v.min;
+        const F32x4 linear = LocateEach<N>(d, v, Curve::Knee).linear;
+        const F32x4 power = Load<F32x4>(buffer + 4 * (k + 4 * i));
+        if constexpr (AddMin) {
+          results[i] = Curve::ResultEach(d, linear, power, v);
+        } else {
+          results[i] = Curve::ScaledEach(d, linear, power, v);
+        }
+      });
+      Row::StoreChunk(out, first + k, size - k, results);
     }
   }
 }

@@ -107,5 +107,18 @@ TEST(FloatGamma, ANanRangeGivesNanOnThePowerSegment) {
   EXPECT_EQ(result[3], 7.0f);
 }
 
+// As when the caller passes the second sample of an image whose alpha comes first.
+TEST(FloatGamma, TheLastAlphaSampleNeedNotExist) {
+  for (const int width : {36, 37}) {
+    const int bytes = 16 * width - 4;
+    const Buffer src(bytes, 1, Placement::PageEnd), dst(bytes, 1, Placement::PageEnd);
+    std::memset(src.origin(), 0, bytes);
+    const auto* in = reinterpret_cast<const float*>(src.origin());
+    auto* out = reinterpret_cast<float*>(dst.origin());
+    EXPECT_EQ(ovkiGammaFwd_32f_AC4R(in, bytes + 4, out, bytes + 4, {width, 1}, 0, 1), StatusOk);
+    EXPECT_EQ(ovkiGammaInv_32f_AC4IR(out, bytes + 4, {width, 1}, 0, 1), StatusOk);
+  }
+}
+
 }  // namespace
 }  // namespace ovk::test
