@@ -30,13 +30,26 @@ inline Triple<F32x4> LabXyz(const Triple<F32x4>& rgb) {
       RgbToXyzMatrix);
 }
 
+// v / divisor in double precision, rounded to single. The product with the reciprocal lies within
+// a few units of 2^-53 of the quotient, so it rounds alike but where the quotient may lie within
+// them of the midpoint of two floats (or below the normal range): there the division decides.
+inline F32x4 DivideToSingle(F32x4 v, double divisor) {
+  const Pair<F64x2> wide = ToDoubles(v);
+  const Pair<F64x2> product{wide[0] * (1 / divisor), wide[1] * (1 / divisor)};
+  constexpr uint64_t Units = 8;  // of 2^-29 of a float's last place, the last bit of a double
+  const auto doubtful = [&](F64x2 p) {
+    const U64x2 offset = As<U64x2>(p) + (Units - (uint64_t{1} << 28));
+    const F64x2 nearMidpoint = As<F64x2>((As<I32x4>(offset) & ((1 << 29) - 2 * Units)) == 0);
+    return nearMidpoint | ~(Abs(p) >= 0x1p-125);
+  };
+  if (!Any(doubtful(product[0]) | doubtful(product[1]))) return ToSingles(product);
+  return ToSingles({wide[0] / F64x2(divisor), wide[1] / F64x2(divisor)});
+}
+
 template <class Roots = ExactRoots>
 Triple<F32x4> RelativeToWhite(const Triple<F32x4>& xyz, LabFloat, Roots = {}) {
-  const auto divide = [](F32x4 v, double white) {
-    const Pair<F64x2> wide = ToDoubles(v);
-    return ToSingles({wide[0] / F64x2(white), wide[1] / F64x2(white)});
-  };
-  return {divide(xyz[0], LabFloat::White[0]), xyz[1], divide(xyz[2], LabFloat::White[2])};
+  return {DivideToSingle(xyz[0], LabFloat::White[0]), xyz[1],
+          DivideToSingle(xyz[2], LabFloat::White[2])};
 }
 
 template <class Roots = ExactRoots>

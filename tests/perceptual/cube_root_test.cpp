@@ -47,5 +47,20 @@ TEST(CubeRoots, NearRootsGiveTheSameEightBitSamples) {
   }
 }
 
+// The product with the reciprocal stands in for the division where it rounds alike.
+TEST(LabWhite, DividesAsTheDoubleQuotientRounds) {
+  for (const double white : {LabFloat::White[0], LabFloat::White[2]}) {
+    for (uint64_t bits = 0; bits < uint64_t{1} << 32; bits += 4 * 4099) {
+      const auto at = [&](int i) { return static_cast<uint32_t>(bits + i); };
+      const F32x4 v = As<F32x4>(U32x4::Of(at(0), at(1), at(2), at(3)));
+      const F32x4 quotient = DivideToSingle(v, white);
+      for (int i = 0; i < 4; ++i) {
+        const auto expected = static_cast<float>(double{v[i]} / white);
+        ASSERT_EQ(std::bit_cast<uint32_t>(quotient[i]), std::bit_cast<uint32_t>(expected)) << v[i];
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ovk::perceptual
