@@ -70,7 +70,7 @@ TEST(FloatGamma, FollowsTheCurve) {
   EXPECT_EQ(inverse[2], 1.0f);
 }
 
-// Each form has its own precision; on these samples they agree to the bit.
+// Each form has a precision of its own, so they may differ in the last bit; all scale to the range.
 TEST(FloatGamma, EveryFormScalesToTheRange) {
   const float expected = 10 + 10 * (1.099f * std::pow(0.5f, 0.45f) - 0.099f);
   EXPECT_NEAR(FloatGamma("ovkiGammaFwd_32f_C3R", {1, 1}, {{15, 15, 15}}, 10, 20)[0], expected,
