@@ -15,7 +15,7 @@ constexpr double A3 = 0.33333333333238757;
 // ln(1 + r) - r to the order of r^3, for |r| below 1/512.
 template <class F>
 F LogPolynomial(F r) {
-  return ((F(A3) * r + A2) * r) * r + r;
+  return ((F{A3} * r + A2) * r) * r + r;
 }
 
 // x = 2^e m, m = (1 + j/256)(1 + r), with j the fraction rounded to 1/256, halves upwards:
