@@ -15,20 +15,22 @@ Status EachFloat(const uint8_t* src, float value, uint8_t* dst, int len, Operati
   if (src == nullptr || dst == nullptr) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
   if (value == 0) return CopyArray32f(src, dst, len);
-  for (ptrdiff_t i = 0; i < len; ++i) {
-    Store(dst + 4 * i, operation(Load<float>(src + 4 * i), value));
+  ptrdiff_t i = 0;
+  for (; i + 4 <= len; i += 4) {
+    Store(dst + 4 * i, operation(Load<F32x4>(src + 4 * i), F32x4(value)));
   }
+  for (; i < len; ++i) Store(dst + 4 * i, operation(Load<float>(src + 4 * i), value));
   return StatusOk;
 }
 
 }  // namespace
 
 Status SubConst32f(const uint8_t* src, float value, uint8_t* dst, int len) {
-  return EachFloat(src, value, dst, len, [](float x, float v) { return x - v; });
+  return EachFloat(src, value, dst, len, [](auto x, auto v) { return x - v; });
 }
 
 Status AddConst32f(const uint8_t* src, float value, uint8_t* dst, int len) {
-  return EachFloat(src, value, dst, len, [](float x, float v) { return x + v; });
+  return EachFloat(src, value, dst, len, [](auto x, auto v) { return x + v; });
 }
 
 Status CopyArray32f(const uint8_t* src, uint8_t* dst, int len) {
