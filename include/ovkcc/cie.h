@@ -92,8 +92,10 @@ Status OVK_CALL ovkiLabToRGB_8u_C3R(const uint8_t* src, int srcStep, uint8_t* ds
 Status OVK_CALL ovkiLabToBGR_16u8u_C3R(const uint16_t* src, int srcStep, uint8_t* dst, int dstStep,
                                        ImageSize roiSize);
 
-/* L*u*v* from RGB or BGR.
- *   32f  L in 0..100 for RGB in 0..1, u and v unscaled; nothing clamped. Black gives 0, -0, -0.
+/* L*u*v* from RGB or BGR. The integer encodings map L in 0..100, u in -134..220 and v in
+ * -140..122 onto the range of the type:
+ *   32f  L in 0..100 for RGB in 0..1, u and v unscaled; nothing clamped. Black gives 0, -0, -0;
+ *        Y beyond the cube-root table (above about 1.008) or NaN takes L = 116 cbrt(Y) - 16.
  *   8u   L * 255 / 100 (truncated), (u + 134) * 255 / 354 and (v + 140) * 255 / 262 (rounded)
  *   16u  L * 655.35, (u + 134) * 185.12712, (v + 140) * 250.13359 + 0.5, converted to integers and
  *        saturated; 16s is that less 32768
