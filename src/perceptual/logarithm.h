@@ -30,15 +30,17 @@ struct LogarithmParts {
   const I32x4 bits = As<I32x4>(x);
   const I32x4 fraction = bits & 0x7FFFFF;
   const I32x4 j = (fraction >> 15) + ((fraction >> 14) & 1);
-  const Pair<F64x2> m = ToDoubles(As<F32x4>(fraction | 0x3F800000));
-  const Pair<F64x2> c = ToDoubles(j), e = ToDoubles((bits >> 23) - 127);
+  // m - (1 + j/256) is exact in single precision: both lie in [1, 2] and share their exponent.
+  const F32x4 m = As<F32x4>(fraction | 0x3F800000);
+  const Pair<F64x2> offset = ToDoubles(m - (ToFloat(j) * 0x1p-8f + 1.0f));
+  const Pair<F64x2> e = ToDoubles((bits >> 23) - 127);
   const auto entry = [&](int lane) {
     return Load<F64x2>(reinterpret_cast<const uint8_t*>(&PowLogTable[j[lane]]));
   };
   LogarithmParts parts;
   Unroll<2>([&](auto h) {
     const Pair<F64x2> entries = Zip(entry(2 * h), entry(2 * h + 1));  // logarithms, reciprocals
-    const F64x2 r = (m[h] - (c[h] * 0x1p-8 + 1.0)) * entries[1];
+    const F64x2 r = offset[h] * entries[1];
     parts.polynomial[h] = LogPolynomial(r);
     parts.exponent[h] = e[h] * Ln2;
     parts.table[h] = entries[0];
