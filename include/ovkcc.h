@@ -34,6 +34,8 @@
 #include "ovkcc/hls.h"
 #include "ovkcc/hsv.h"
 #include "ovkcc/linear.h"
+#include "ovkcc/cie.h"
+#include "ovkcc/gamma.h"
 #include "ovkcc/lumachroma.h"
 #include "ovkcc/photo_ycc.h"
 #include "ovkcc/types.h"

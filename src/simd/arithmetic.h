@@ -55,6 +55,7 @@ inline F32x4 Max(F32x4 a, F32x4 b) { return F32x4::From(_mm_max_ps(a.raw, b.raw)
 inline I16x8 Abs(I16x8 v) { return I16x8::From(_mm_abs_epi16(v.raw)); }
 inline I32x4 Abs(I32x4 v) { return I32x4::From(_mm_abs_epi32(v.raw)); }
 inline F32x4 Abs(F32x4 v) { return Unless(F32x4(-0.0f), v); }
+inline F64x2 Abs(F64x2 v) { return Unless(F64x2(-0.0), v); }
 
 // Fixed-point products
 

@@ -59,6 +59,25 @@ U8x16 PackSaturated(const Quad<I32x4>& parts) {
 
 inline F32x4 ToFloat(I32x4 v) { return F32x4::From(_mm_cvtepi32_ps(v.raw)); }
 
+// Lanes 0 and 1, then 2 and 3, as doubles, which hold them exactly.
+inline Pair<F64x2> ToDoubles(F32x4 v) {
+  return {F64x2::From(_mm_cvtps_pd(v.raw)), F64x2::From(_mm_cvtps_pd(_mm_movehl_ps(v.raw, v.raw)))};
+}
+inline Pair<F64x2> ToDoubles(I32x4 v) {
+  return {F64x2::From(_mm_cvtepi32_pd(v.raw)),
+          F64x2::From(_mm_cvtepi32_pd(_mm_unpackhi_epi64(v.raw, v.raw)))};
+}
+
+// Toward zero; NaN and values beyond the 32-bit range give the lowest integer.
+inline I32x4 Truncate(const Pair<F64x2>& v) {
+  return I32x4::From(_mm_unpacklo_epi64(_mm_cvttpd_epi32(v[0].raw), _mm_cvttpd_epi32(v[1].raw)));
+}
+
+// Rounded to single precision in the current rounding mode.
+inline F32x4 ToSingles(const Pair<F64x2>& v) {
+  return F32x4::From(_mm_movelh_ps(_mm_cvtpd_ps(v[0].raw), _mm_cvtpd_ps(v[1].raw)));
+}
+
 // NaN and values beyond the 32-bit range give the lowest integer. Round follows the rounding mode.
 inline I32x4 Truncate(F32x4 v) { return I32x4::From(_mm_cvttps_epi32(v.raw)); }
 inline I32x4 Round(F32x4 v) { return I32x4::From(_mm_cvtps_epi32(v.raw)); }
