@@ -30,12 +30,12 @@
 #define OVKCC_H
 
 #include "ovkcc/chromalayout.h"
+#include "ovkcc/cie.h"
 #include "ovkcc/demosaic.h"
+#include "ovkcc/gamma.h"
 #include "ovkcc/hls.h"
 #include "ovkcc/hsv.h"
 #include "ovkcc/linear.h"
-#include "ovkcc/cie.h"
-#include "ovkcc/gamma.h"
 #include "ovkcc/lumachroma.h"
 #include "ovkcc/photo_ycc.h"
 #include "ovkcc/types.h"
