@@ -30,6 +30,7 @@
 #define OVKCC_H
 
 #include "ovkcc/lumachroma.h"
+#include "ovkcc/tone.h"
 #include "ovkcc/types.h"
 #include "ovkcc/version.h"
 

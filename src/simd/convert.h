@@ -58,6 +58,10 @@ inline F32x4 ToFloat(I32x4 v) { return F32x4::From(_mm_cvtepi32_ps(v.raw)); }
 inline I32x4 Truncate(F32x4 v) { return I32x4::From(_mm_cvttps_epi32(v.raw)); }
 inline I32x4 Round(F32x4 v) { return I32x4::From(_mm_cvtps_epi32(v.raw)); }
 
+// The same for one value.
+inline int32_t Truncate(float v) { return _mm_cvttss_si32(_mm_set_ss(v)); }
+inline int32_t Round(double v) { return _mm_cvtsd_si32(_mm_set_sd(v)); }
+
 // All the samples of a vector as floats, which hold them exactly.
 template <class T>
 std::array<F32x4, Vec<T>::Lanes / 4> ToFloats(Vec<T> v) {
