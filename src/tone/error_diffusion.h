@@ -57,7 +57,7 @@ struct DiffusedLevel {
   static constexpr float Bottom = FloydSteinbergKernel && Pair::FromFloat ? 0x1p-23f : 0.0f;
 
   template <class F>
-  auto operator()(F v, F threshold, F& error) const {
+  [[gnu::always_inline]] auto operator()(F v, F threshold, F& error) const {
     const F step(steps.step);
     const auto atTop = v >= F(Pair::Top), below = v < F(Bottom);
     F q = ToFloat(Truncate(v * F(steps.inverse))) * step;
@@ -104,7 +104,7 @@ struct Diffusion {
 
   // One pixel: its working value, the error that reaches it, and its threshold.
   template <class F>
-  auto Pixel(F sample, F gathered, F threshold, F& error) const {
+  [[gnu::always_inline]] auto Pixel(F sample, F gathered, F threshold, F& error) const {
     return level(sample + gathered, threshold, error);
   }
 
@@ -137,34 +137,6 @@ void DiffuseRow(const Diffusion<Pair, Method, Noise>& call, const uint8_t* src, 
         call.Pixel(sample, gathered, call.template Threshold<float>(x, rowTerm), c[x]);
     StoreOne<Dst>(dst + at * sizeof(Dst), value);
   }
-}
-
-// Reduces the region one channel at a time, each as a plane, from zero error at its top.
-template <class Pair, class Method, bool Noise, Layout L>
-Status ReduceDiffused(const RegionRows& rows, int32_t intervals, uint32_t noise, void* buffer) {
-  if (buffer == nullptr) return StatusNullPointer;
-  uint8_t* base = AlignWorkBuffer(buffer);
-  const Diffusion<Pair, Method, Noise> call(intervals, noise, base);
-
-  constexpr int Border = Method::Border;
-  const ptrdiff_t rowLength = ptrdiff_t{rows.size.width} + 2 * Border;
-  float* first = ErrorRowsAt(base, Noise);
-  for (int channel = 0; channel < Shape<L>::Reduced; ++channel) {
-    std::memset(first, 0, Method::Rows * rowLength * sizeof(float));
-    // Two above, above, current; the first is unused by Floyd-Steinberg.
-    std::array<float*, 3> errors{};
-    for (int i = 0; i < 3; ++i) {
-      errors[i] = first + Border + (Method::Rows == 3 ? i : std::max(i - 1, 0)) * rowLength;
-    }
-    for (int y = 0; y < rows.size.height; ++y) {
-      DiffuseRow(call, rows.Src(y) + channel * sizeof(typename Pair::Src),
-                 rows.Dst(y) + channel * sizeof(typename Pair::Dst), errors, rows.size.width,
-                 2u * static_cast<uint32_t>(y), Shape<L>::Samples);
-      const auto oldest = errors.begin() + (3 - Method::Rows);
-      std::rotate(oldest, oldest + 1, errors.end());
-    }
-  }
-  return StatusOk;
 }
 
 }  // namespace ovk::tone

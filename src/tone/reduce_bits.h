@@ -1,7 +1,7 @@
 // The entry of the bit reductions: the checks, and the choice of method.
 #pragma once
 
-#include "tone/error_diffusion.h"
+#include "tone/diffusion_driver.h"
 
 namespace ovk::tone {
 
