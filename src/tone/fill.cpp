@@ -55,7 +55,7 @@ Status FillImage8u(uint8_t value, uint8_t* dst, int dstStep, ImageSize roiSize) 
   uint8_t pattern[16];
   std::memset(pattern, value, sizeof pattern);
   if (roiSize.width == dstStep) {
-    FillRowPattern16(pattern, dst, pixels, stream);  // the rows lie end to end
+    FillRowPattern16(pattern, dst, static_cast<ptrdiff_t>(pixels), stream);  // rows end to end
   } else {
     for (int y = 0; y < roiSize.height; ++y) {
       FillRowPattern16(pattern, dst + ptrdiff_t{y} * dstStep, roiSize.width, stream);

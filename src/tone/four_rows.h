@@ -97,7 +97,7 @@ class FourRows {
 
     alignas(16) int32_t out[4];
     alignas(16) float errors[4];
-    Store(reinterpret_cast<uint8_t*>(out), values);
+    Store(reinterpret_cast<uint8_t*>(out), values);  // the lanes' own stores saturate them
     Store(reinterpret_cast<uint8_t*>(errors), error);
     for (int i = 0; i < 4; ++i) {
       if (!active[i]) continue;

@@ -7,6 +7,9 @@
 #include <cstring>
 
 #include "frame/exports.h"
+#include "simd/arithmetic.h"
+#include "simd/memory.h"
+#include "simd/shuffle.h"
 #include "tone/work_buffer.h"
 
 namespace ovk {
@@ -61,6 +64,23 @@ void PackRow(uint8_t* row, int offset, int width, const BitOf& bitOf) {
   }
 }
 
+// Sixteen pixels at a time once the row has reached a byte boundary: a compare, the bytes of each
+// group of eight reversed so that the first pixel lands in the top bit, and a mask of the signs.
+void ThresholdRow(const uint8_t* src, uint8_t* dst, int offset, int width, uint8_t threshold) {
+  const auto above = [&](int x) { return src[x] > threshold; };
+  const int head = std::min((8 - offset) % 8, width);
+  PackRow(dst, offset, head, above);
+  dst += (offset + head) / 8;
+  int x = head;
+  const U8x16 level(threshold);
+  for (; width - x >= 16; x += 16, dst += 2) {
+    const U8x16 pixels = Permute(Load<U8x16>(src + x), [](int i) { return i ^ 7; });
+    const unsigned notAbove = TopBits(SubSaturated(pixels, level) == U8x16(0));
+    Store(dst, static_cast<uint16_t>(~notAbove));
+  }
+  PackRow(dst, 0, width - x, [&](int i) { return above(x + i); });
+}
+
 }  // namespace
 
 Status OVK_CALL ovkiReduceBits_8u1u_C1R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
@@ -75,10 +95,8 @@ Status OVK_CALL ovkiReduceBits_8u1u_C1R(const uint8_t* src, int srcStep, uint8_t
   const auto dstRow = [&](int y) { return dst + ptrdiff_t{y} * dstStep; };
 
   if (ditherType == DitherNone) {
-    for (int y = 0; y < roiSize.height; ++y) {
-      const uint8_t* row = srcRow(y);
-      PackRow(dstRow(y), offset, roiSize.width, [&](int x) { return row[x] > level; });
-    }
+    for (int y = 0; y < roiSize.height; ++y)
+      ThresholdRow(srcRow(y), dstRow(y), offset, roiSize.width, level);
     return StatusOk;
   }
   if (ditherType != DitherStucki) return StatusBadDitherType;

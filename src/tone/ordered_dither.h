@@ -40,7 +40,7 @@ struct NearestLevel {
     const F x = Pair::FromFloat ? working : working * F(UnitScale);
     F q = ToFloat(Truncate(F(l) * x)) * F(c);
     q = Choose(F(h) < x - q, q + F(c), q);
-    return Clamp(Truncate(q * F(Pair::DstTop)) - Pair::DstOffset, Pair::DstMin, Pair::DstMax);
+    return Truncate(q * F(Pair::DstTop)) - Pair::DstOffset;  // saturated by the store
   }
 
   static constexpr float UnitScale = 1.0f / Pair::Top;  // the single nearest to 1/255 or 1/65535

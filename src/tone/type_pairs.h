@@ -28,7 +28,6 @@ inline F32x4 Smaller(F32x4 a, F32x4 b) { return Min(a, b); }
 inline int32_t Clamp(int32_t v, int32_t low, int32_t high) {
   return v < low ? low : v > high ? high : v;
 }
-inline I32x4 Clamp(I32x4 v, int32_t low, int32_t high) { return Min(Max(v, low), high); }
 
 inline float ToFloat(int32_t v) { return static_cast<float>(v); }
 
@@ -77,17 +76,17 @@ struct TypePair {
     }
   }
 
-  // A level on the working scale as a destination sample.
+  // A level on the working scale as a destination sample, before the store saturates it.
   template <bool RoundsLevels, class F>
   static auto Sample(F q) {
     constexpr bool Rounds = RoundsLevels && CanRoundLevels;
     if constexpr (FromFloat) {
       const F scaled = q * F(DstTop);
-      return Clamp(Truncate(Rounds ? scaled + F(0.5f) : scaled) - DstOffset, DstMin, DstMax);
+      return Truncate(Rounds ? scaled + F(0.5f) : scaled) - DstOffset;
     } else if constexpr (Narrows) {
-      return Clamp(Truncate(Rounds ? q + F(0.5f) : q) >> 8, DstMin, DstMax);
+      return Truncate(Rounds ? q + F(0.5f) : q) >> 8;
     } else {
-      return Clamp(Truncate(q) - DstOffset, DstMin, DstMax);
+      return Truncate(q) - DstOffset;
     }
   }
 };
@@ -113,7 +112,8 @@ auto LoadFour(const uint8_t* samples) {
   }
 }
 
-// Four clamped samples, stored as T in exactly 4 * sizeof(T) bytes.
+// Four samples, stored as T in exactly 4 * sizeof(T) bytes, each limited to the range of T. (The
+// levels stay far from the lowest integers, which 16u would not saturate.)
 template <class T>
 void StoreFour(uint8_t* samples, I32x4 v) {
   if constexpr (sizeof(T) == 1) {
@@ -135,7 +135,8 @@ auto LoadOne(const uint8_t* sample) {
 
 template <class T>
 void StoreOne(uint8_t* sample, int32_t value) {
-  Store(sample, static_cast<T>(value));
+  using Range = std::numeric_limits<T>;
+  Store(sample, static_cast<T>(Clamp(value, Range::min(), Range::max())));
 }
 
 }  // namespace ovk::tone
