@@ -74,3 +74,75 @@ class OneChannelWalk {
 };
 
 }  // namespace ovk::tone
+
+namespace ovk::tone {
+
+// Three channels: twelve lanes X0..X3 Y0..Y3 Z0..Z3 over the whole call. Float e of a group of four
+// pixels goes to lane e, so channel c of the pixels at positions k mod 4 always meets lane 3k + c.
+template <class Op>
+class ThreeChannelWalk {
+ public:
+  void Row(const uint8_t* row, int width) {
+    int i = 0;
+    for (; width - i >= 4; i += 4) {
+      for (int v = 0; v < 3; ++v) Take(v, row + 12 * i + 16 * v, 4);
+    }
+    const uint8_t* rest = row + 12 * i;
+    switch (width - i) {
+      case 3:
+        Take(0, rest, 4), Take(1, rest + 16, 4), Take(2, rest + 32, 1);
+        break;
+      case 2:
+        Take(0, rest, 4), Take(1, rest + 16, 2);
+        break;
+      case 1:
+        Take(0, rest, 3);
+        break;
+      default:
+        break;
+    }
+  }
+
+  // (L(c, c+1) op L(c, c+3)) op (L(c, c+2) op L(c, c)), positions mod 4.
+  void Fold(float* result) const {
+    const auto lane = [&](int c, int k) {
+      const int e = 3 * (k % 4) + c;
+      return v_[e / 4][e % 4];
+    };
+    for (int c = 0; c < 3; ++c) {
+      result[c] = Op::Apply(Op::Apply(lane(c, c + 1), lane(c, c + 3)),
+                            Op::Apply(lane(c, c + 2), lane(c, c)));
+    }
+  }
+
+ private:
+  void Take(int v, const uint8_t* at, int count) {
+    v_[v] = Op::Apply(v_[v], count == 4 ? Load<F32x4>(at) : LoadPart(at, count, Op::Start));
+  }
+
+  F32x4 v_[3] = {Op::Start, Op::Start, Op::Start};
+};
+
+// Four floats a pixel: P takes the first pixel of each pair, Q the second, lane c for channel c.
+template <class Op>
+class FourFloatWalk {
+ public:
+  void Row(const uint8_t* row, int width) {
+    int i = 0;
+    for (; width - i >= 2; i += 2) {
+      p_ = Op::Apply(p_, Load<F32x4>(row + 16 * i));
+      q_ = Op::Apply(q_, Load<F32x4>(row + 16 * i + 16));
+    }
+    if (i < width) p_ = Op::Apply(p_, Load<F32x4>(row + 16 * i));
+  }
+
+  void Fold(float* result, int channels) const {
+    const F32x4 r = Op::Apply(p_, q_);
+    for (int c = 0; c < channels; ++c) result[c] = r[c];
+  }
+
+ private:
+  F32x4 p_{Op::Start}, q_{Op::Start};
+};
+
+}  // namespace ovk::tone
