@@ -62,11 +62,12 @@ struct Traits {
   ImageSize minSize{1, 1};  // a 0 stands for a dimension that is not tested
   ImageSize block{1, 1};    // a size that is no whole number of these gives `oddStatus`
   Status oddStatus = StatusOk;
-  bool planesAfterSize = false;  // a bad size is reported before a null plane
-  bool testsSteps = false;       // a step below 1 is StatusBadStep
-  bool roundsSteps = false;      // steps are rounded down to whole samples
-  bool wholeImage = false;       // takes no steps
-  std::string variant;           // tells several lines of one export apart
+  bool planesAfterSize = false;   // a bad size is reported before a null plane
+  bool testsSteps = false;        // a step below 1 is StatusBadStep
+  bool roundsSteps = false;       // steps are rounded down to whole samples
+  bool wholeSampleSteps = false;  // steps must be whole samples: a caller's obligation
+  bool wholeImage = false;        // takes no steps
+  std::string variant;            // tells several lines of one export apart
 
   // Chooses the arguments that follow the size.
   std::function<Arguments(Trial&)> parameters;

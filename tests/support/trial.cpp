@@ -21,7 +21,8 @@ Trial::Trial(const Export& line, ImageSize imageSize, Placement placement, Dice 
 
 Operand Trial::MakeOperand(const Format& format) {
   const int sampleBytes = BytesOf(format.type);
-  const int stepUnit = line_.traits.roundsSteps ? sampleBytes : 1;
+  const bool wholeSamples = line_.traits.roundsSteps || line_.traits.wholeSampleSteps;
+  const int stepUnit = wholeSamples ? sampleBytes : 1;
   const bool arbitrary = placement_ == Placement::Arbitrary;
   Skew skew;
   if (arbitrary) {
@@ -41,7 +42,8 @@ Operand Trial::MakeOperand(const Format& format) {
     Fill(buffer, format.type);
     operand.planes[i] = buffer.origin();
     // A function that rounds its steps gets something to round.
-    operand.steps[i++] = buffer.step() + (placement_ == Placement::Skewed ? stepUnit - 1 : 0);
+    const bool rounded = line_.traits.roundsSteps && placement_ == Placement::Skewed;
+    operand.steps[i++] = buffer.step() + (rounded ? stepUnit - 1 : 0);
   }
   return operand;
 }

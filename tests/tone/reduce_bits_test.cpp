@@ -18,12 +18,11 @@ Arguments Method(DitherType method, uint32_t levels, uint32_t noise = 0) {
 }
 
 TEST(ReduceBits, ChecksInOrder) {
+  const uint16_t sample = 0;
   uint8_t pixel = 0;
   const auto call = [&](ImageSize size, uint32_t noise, DitherType method, uint32_t levels,
                         uint8_t* buffer) {
-    return ovkiReduceBits_16u8u_C1R(nullptr == buffer ? reinterpret_cast<uint16_t*>(&pixel)
-                                                      : reinterpret_cast<uint16_t*>(buffer),
-                                    2, &pixel, 1, size, noise, method, levels, buffer);
+    return ovkiReduceBits_16u8u_C1R(&sample, 2, &pixel, 1, size, noise, method, levels, buffer);
   };
   struct Case {
     ImageSize size;

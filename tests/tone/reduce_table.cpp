@@ -215,11 +215,14 @@ const Traits OneBit(DitherType method) {
           .rearrange = [](Arguments& arguments) { std::swap(arguments[4], arguments[5]); }};
 }
 
+// The statistics take the source step as it is and the conversion rounds its offsets down.
+const Traits WholeFloats{.wholeSampleSteps = true};
+
 const AddExports OneBitAndToneMaps{
     {NAMED(ovkiReduceBits_8u1u_C1R), C1(), Bits, 0xEE0E5920, OneBit(DitherNone)},
     {NAMED(ovkiReduceBits_8u1u_C1R), C1(), Bits, 0xE0BFB8E0, OneBit(DitherStucki)},
-    {NAMED(ovkiToneMapLinear_32f8u_C1R), C1(F32), C1(), 0x8061AAE3},
-    {NAMED(ovkiToneMapMean_32f8u_C1R), C1(F32), C1(), 0x71079933},
+    {NAMED(ovkiToneMapLinear_32f8u_C1R), C1(F32), C1(), 0xD88D3880, WholeFloats},
+    {NAMED(ovkiToneMapMean_32f8u_C1R), C1(F32), C1(), 0xBD9AD920, WholeFloats},
 };
 // clang-format on
 

@@ -105,9 +105,10 @@ TEST(ImageStatistics, MaximumLanes) {
   const float negative[3] = {-INFINITY, -INFINITY, -INFINITY};
   ImageMax32f(negative, 12, {3, 1}, &max);
   EXPECT_EQ(max, -FLT_MAX);
-  const float zeros[2] = {0.0f, -0.0f};
+  // Equal values give the second operand: the fold takes lane 1 first, then lane 0.
+  alignas(16) const float zeros[2] = {-0.0f, 0.0f};
   ImageMax32f(zeros, 8, {2, 1}, &max);
-  EXPECT_TRUE(max == 0 && std::signbit(max));  // equal values: the second operand
+  EXPECT_TRUE(max == 0 && std::signbit(max));
 }
 
 TEST(ImageStatistics, FastAndAccurateSums) {
