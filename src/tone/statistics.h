@@ -20,9 +20,6 @@ Status FillImage8u(uint8_t value, uint8_t* dst, int dstStep, ImageSize roiSize);
 void ImageMax32fKernel(const float* src, int srcStep, int width, int height, float* pMax);
 void ImageSum32fKernel(const float* src, int srcStep, int width, int height, double* pSum);
 
-// Writes exactly `length` bytes of the pattern's byte; aligned blocks as streaming stores if asked.
-void FillRowPattern16(const uint8_t* pattern, uint8_t* dst, ptrdiff_t length, int32_t stream);
-
 // Images of more than this many pixels may be filled with streaming stores.
 constexpr int64_t FillStreamingThreshold = 524288;
 

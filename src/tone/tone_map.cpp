@@ -4,6 +4,7 @@
 #include <cfloat>
 
 #include "frame/exports.h"
+#include "tone/fill.h"
 #include "tone/statistics.h"
 #include "tone/type_pairs.h"
 
