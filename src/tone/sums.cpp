@@ -40,7 +40,8 @@ class IntegerSum {
       }
       Flush(lanes);
     }
-    for (; i < samples; ++i) totals_[i % Samples] += Load<T>(row + i * sizeof(T));
+    for (; i < samples; ++i)
+      totals_[static_cast<size_t>(i % Samples)] += Load<T>(row + i * sizeof(T));
   }
 
   void Write(double* sums, int channels) const {
