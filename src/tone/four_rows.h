@@ -57,9 +57,10 @@ class FourRows {
   void Step(int t) {
     // The errors at x + Reach of the rows above: the first lane's from the buffer, every other
     // lane's from the lane before it.
-    Push(above_h_, Slide<3>(F32x4(Element(above_, t + Reach, width_)), own_[0]));
+    Push(above_h_, Slide<3>(static_cast<F32x4>(Element(above_, t + Reach, width_)), own_[0]));
     if constexpr (TwoRowsAbove) {
-      Push(twoAbove_h_, Slide<3>(F32x4(Element(twoAbove_, t + Reach, width_)), above_h_[Lag]));
+      Push(twoAbove_h_,
+           Slide<3>(static_cast<F32x4>(Element(twoAbove_, t + Reach, width_)), above_h_[Lag]));
     }
     const auto a = [&](int i) { return above_h_[Reach - i]; };
     const auto c = [&](int i) { return own_[-1 - i]; };

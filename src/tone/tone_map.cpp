@@ -17,7 +17,7 @@ using namespace tone;
 // NaN gives 0.
 template <class F>
 auto MapSample(F sample, F scale) {
-  return Truncate(Smaller(Larger(sample * scale, F(0.0f)), F(255.0f)));
+  return Truncate(Smaller(Larger(sample * scale, static_cast<F>(0.0f)), static_cast<F>(255.0f)));
 }
 
 constexpr int MapGroup = 16;
@@ -29,7 +29,8 @@ void MapRow(const uint8_t* src, uint8_t* dst, int width, float scale) {
   const uintptr_t from = reinterpret_cast<uintptr_t>(src), to = reinterpret_cast<uintptr_t>(dst);
   // A row that overlaps its source goes pixel by pixel, each sample read before its byte is
   // written.
-  const bool apart = to >= from + 4 * uint64_t(width) || to + uint64_t(width) <= from;
+  const bool apart =
+      to >= from + 4 * static_cast<uint64_t>(width) || to + static_cast<uint64_t>(width) <= from;
   int x = 0;
   if (apart && width > 6) {
     const F32x4 k(scale);

@@ -70,7 +70,7 @@ struct TypePair {
   template <class F, class I>
   static F Working(I samples) {
     if constexpr (FromFloat) {
-      return Smaller(Larger(samples, F(-4.0f)), F(4.0f));
+      return Smaller(Larger(samples, static_cast<F>(-4.0f)), static_cast<F>(4.0f));
     } else {
       return ToFloat(samples + SourceOffset);
     }
@@ -81,10 +81,10 @@ struct TypePair {
   static auto Sample(F q) {
     constexpr bool Rounds = RoundsLevels && CanRoundLevels;
     if constexpr (FromFloat) {
-      const F scaled = q * F(DstTop);
-      return Truncate(Rounds ? scaled + F(0.5f) : scaled) - DstOffset;
+      const F scaled = q * static_cast<F>(DstTop);
+      return Truncate(Rounds ? scaled + static_cast<F>(0.5f) : scaled) - DstOffset;
     } else if constexpr (Narrows) {
-      return Truncate(Rounds ? q + F(0.5f) : q) >> 8;
+      return Truncate(Rounds ? q + static_cast<F>(0.5f) : q) >> 8;
     } else {
       return Truncate(q) - DstOffset;
     }
