@@ -90,8 +90,8 @@ const uint8_t* UnitAt(const uint8_t* from, ptrdiff_t offset) {
 // Single bytes to the 16-byte boundary, then blocks of 16 skipped, stored whole, or blended.
 template <bool FromRow>
 void MaskedBytes(const uint8_t* from, uint8_t* dst, int count, const uint8_t* mask) {
-  int i = 0;
-  const auto one = [&](int at) {
+  ptrdiff_t i = 0;
+  const auto one = [&](ptrdiff_t at) {
     if (mask[at] != 0) dst[at] = *UnitAt<FromRow>(from, at);
   };
   for (; i < count && reinterpret_cast<uintptr_t>(dst + i) % 16 != 0; ++i) one(i);
@@ -110,9 +110,9 @@ void MaskedBytes(const uint8_t* from, uint8_t* dst, int count, const uint8_t* ma
 // Single pixels to the 8-byte boundary, then blocks of eight pixels blended in three 8-byte parts.
 template <bool FromRow>
 void MaskedPixels(const uint8_t* from, uint8_t* dst, int count, const uint8_t* mask) {
-  int i = 0;
-  const auto one = [&](int at) {
-    if (mask[at] != 0) std::memcpy(dst + 3 * at, UnitAt<FromRow>(from, 3 * ptrdiff_t{at}), 3);
+  ptrdiff_t i = 0;
+  const auto one = [&](ptrdiff_t at) {
+    if (mask[at] != 0) std::memcpy(dst + 3 * at, UnitAt<FromRow>(from, 3 * at), 3);
   };
   for (; i < count && reinterpret_cast<uintptr_t>(dst + 3 * i) % 8 != 0; ++i) one(i);
   for (; count - i >= 8; i += 8) {
@@ -124,7 +124,7 @@ void MaskedPixels(const uint8_t* from, uint8_t* dst, int count, const uint8_t* m
                                     FillMaskTable.pixels5to7[(m >> 5) & 7]};
     for (int part = 0; part < 3; ++part) {
       uint8_t* at = dst + 3 * i + 8 * part;
-      const auto source = Load<uint64_t>(UnitAt<FromRow>(from, 3 * ptrdiff_t{i}) + 8 * part);
+      const auto source = Load<uint64_t>(UnitAt<FromRow>(from, 3 * i) + 8 * part);
       Store(at, (source & selections[part]) | (Load<uint64_t>(at) & ~selections[part]));
     }
   }

@@ -33,15 +33,15 @@ class FourRows {
     own_ = {};
     // The first steps only bring the rows above into the lanes: every lane is still left of its
     // row.
-    int t = 1 - History;
+    int64_t t = 1 - History;
     for (; t < std::min(3 * Lag, width_); ++t) Step<false>(t);
     for (; t < width_; ++t) Step<true>(t);
-    for (; t < width_ + 3 * Lag; ++t) Step<false>(t);
+    for (; t < int64_t{width_} + 3 * Lag; ++t) Step<false>(t);
   }
 
  private:
   // Element p of a row above, zero beyond its border elements.
-  static float Element(const float* row, int p, int width) {
+  static float Element(const float* row, int64_t p, int width) {
     return p < width + Reach ? row[p] : 0.0f;
   }
 
@@ -54,7 +54,7 @@ class FourRows {
   // Step t: lane i works pixel t - Lag * i of its row, where that is one. Lanes beyond either end
   // of their row pass on zero error.
   template <bool AllLanes>
-  void Step(int t) {
+  void Step(int64_t t) {
     // The errors at x + Reach of the rows above: the first lane's from the buffer, every other
     // lane's from the lane before it.
     Push(above_h_, Slide<3>(static_cast<F32x4>(Element(above_, t + Reach, width_)), own_[0]));
@@ -71,12 +71,13 @@ class FourRows {
       gathered = GatherFloydSteinberg<Pair, F32x4>(a, c);
     }
 
-    std::array<int, 4> x{}, column{};
+    std::array<int64_t, 4> x{};
+    std::array<int, 4> column{};
     std::array<bool, 4> active{};
     for (int i = 0; i < 4; ++i) {
       x[i] = t - Lag * i;
       active[i] = AllLanes || (x[i] >= 0 && x[i] < width_);
-      column[i] = AllLanes ? x[i] : std::clamp(x[i], 0, width_ - 1);
+      column[i] = static_cast<int>(AllLanes ? x[i] : std::clamp<int64_t>(x[i], 0, width_ - 1));
     }
     // The lanes are put together in registers: stores and one wide load of them would stall.
     const auto sample = [&](int i) {

@@ -52,8 +52,9 @@ class StuckiBits {
 // Writes the bits of one row; bits of the first and last byte that hold no pixel keep their values.
 template <class BitOf>
 void PackRow(uint8_t* row, int offset, int width, const BitOf& bitOf) {
-  for (int x = 0, position = offset; x < width;) {
-    const int first = position % 8, count = std::min(8 - first, width - x);
+  ptrdiff_t position = offset;
+  for (int x = 0; x < width;) {
+    const int first = static_cast<int>(position % 8), count = std::min(8 - first, width - x);
     unsigned bits = 0;
     for (int i = 0; i < count; ++i) bits |= unsigned{bitOf(x + i)} << (7 - first - i);
     const unsigned mask = (0xFFu >> first) & (0xFFu << (8 - first - count));

@@ -53,16 +53,17 @@ class SampleRow {
     // An AC4 row's last fourth sample may not be the caller's to read: the last pixel goes short.
     const int whole = S::Contiguous ? width / 4 : (width - 1) / 4;
     for (int block = 0; block < whole; ++block) {
-      const int x = 4 * block;
+      const ptrdiff_t x = 4 * ptrdiff_t{block};
       Block(src + x * S::Samples * SrcBytes, dst + x * S::Samples * DstBytes, quantise,
-            thresholds(x));
+            thresholds(static_cast<int>(x)));
     }
-    const int x = 4 * whole, rest = width - x;
+    const ptrdiff_t x = 4 * ptrdiff_t{whole};
+    const int rest = width - static_cast<int>(x);
     if (rest == 0) return;
     alignas(16) uint8_t in[BlockSrcBytes] = {}, out[BlockDstBytes];
     const int restSrc = (rest * S::Samples - (S::Contiguous ? 0 : 1)) * SrcBytes;
     std::memcpy(in, src + x * S::Samples * SrcBytes, restSrc);
-    Block(in, out, quantise, thresholds(x));
+    Block(in, out, quantise, thresholds(static_cast<int>(x)));
     Put(dst + x * S::Samples * DstBytes, out, rest);
   }
 

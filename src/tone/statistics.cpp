@@ -16,7 +16,7 @@ class FastRowSum {
  public:
   FastRowSum(const uint8_t* row, int width) {
     const auto address = reinterpret_cast<uintptr_t>(row);
-    int i = 0;
+    ptrdiff_t i = 0;
     if (address % 4 != 0) {
       for (; width - i >= 4; i += 4) Add(0, row + 4 * i, 4);
       Tail(row, width, i);
@@ -42,7 +42,7 @@ class FastRowSum {
   }
 
  private:
-  void Tail(const uint8_t* row, int width, int i) {
+  void Tail(const uint8_t* row, int width, ptrdiff_t i) {
     if (width - i >= 2) Add(3, row + 4 * i, 2), i += 2;
     if (width - i >= 1) Add(2, row + 4 * i, 1);
   }

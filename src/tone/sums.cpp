@@ -73,12 +73,12 @@ void SumRowC3(const uint8_t* row, int width, long double* totals) {
   const auto add = [&](int k, const uint8_t* at, int count) {
     v[k] = v[k] + (count == 4 ? Load<F32x4>(at) : LoadPart(at, count, 0.0f));
   };
-  int i = 0;
+  ptrdiff_t i = 0;
   for (; width - i >= 4; i += 4) {
     for (int k = 0; k < 3; ++k) add(k, row + 12 * i + 16 * k, 4);
   }
   const uint8_t* rest = row + 12 * i;
-  const int left = 3 * (width - i);  // floats
+  const int left = 3 * static_cast<int>(width - i);  // floats, 0 to 9
   for (int k = 0; k < 3 && 4 * k < left; ++k) add(k, rest + 16 * k, std::min(4, left - 4 * k));
   const auto lane = [&](int c, int k) {
     const int e = 3 * (k % 4) + c;
@@ -92,7 +92,7 @@ void SumRowC3(const uint8_t* row, int width, long double* totals) {
 // Four floats a pixel, in pairs: P takes the first, Q the second and an odd last pixel goes to P.
 void SumRowFourFloats(const uint8_t* row, int width, long double* totals, int channels) {
   F32x4 p(0.0f), q(0.0f);
-  int i = 0;
+  ptrdiff_t i = 0;
   for (; width - i >= 2; i += 2) {
     p = p + Load<F32x4>(row + 16 * i);
     q = q + Load<F32x4>(row + 16 * i + 16);

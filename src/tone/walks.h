@@ -42,7 +42,7 @@ class OneChannelWalk {
  public:
   void Row(const uint8_t* row, int width) {
     const auto address = reinterpret_cast<uintptr_t>(row);
-    int i = 0;
+    ptrdiff_t i = 0;
     if (address % 16 != 0 && address % 4 == 0) {
       const int head = static_cast<int>(16 - address % 16) / 4;
       if (width > head) {
@@ -83,7 +83,7 @@ template <class Op>
 class ThreeChannelWalk {
  public:
   void Row(const uint8_t* row, int width) {
-    int i = 0;
+    ptrdiff_t i = 0;
     for (; width - i >= 4; i += 4) {
       for (int v = 0; v < 3; ++v) Take(v, row + 12 * i + 16 * v, 4);
     }
@@ -128,7 +128,7 @@ template <class Op>
 class FourFloatWalk {
  public:
   void Row(const uint8_t* row, int width) {
-    int i = 0;
+    ptrdiff_t i = 0;
     for (; width - i >= 2; i += 2) {
       p_ = Op::Apply(p_, Load<F32x4>(row + 16 * i));
       q_ = Op::Apply(q_, Load<F32x4>(row + 16 * i + 16));
