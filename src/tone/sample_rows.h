@@ -1,12 +1,10 @@
-// Walks a row of a bit reduction in blocks of four pixels, for the methods in which every sample is
-// quantised by itself (the nearest level and ordered dither). Each block's samples are worked in
-// vectors of four; a last, shorter block goes through a copy on the stack, so that nothing beyond
-// the row's own samples is read or written.
+// The rows of the methods in which every sample is quantised by itself (the nearest level and
+// ordered dither), in blocks of four pixels whose samples are worked in vectors of four.
 #pragma once
 
-#include <algorithm>
 #include <cstring>
 
+#include "frame/walk.h"
 #include "simd/shuffle.h"
 #include "tone/type_pairs.h"
 
@@ -37,59 +35,65 @@ std::array<F32x4, Samples> SpreadOverSamples(F32x4 t) {
   }
 }
 
-template <class Pair, Layout L>
-class SampleRow {
+// A block of pixels as vectors of four samples: float lanes on the working scale as they are
+// loaded, 32-bit levels as they are stored, each saturated to the destination's range. The fourth
+// sample of an AC4 pixel is neither stored nor, in the last pixel of a row, loaded. One-channel
+// rows go sixteen pixels at a time, the others four.
+template <class T, Layout L>
+struct PixelBlock {
+  using Sample = T;
   using S = Shape<L>;
-  static constexpr int SrcBytes = sizeof(typename Pair::Src), DstBytes = sizeof(typename Pair::Dst);
-  static constexpr int BlockSrcBytes = 4 * S::Samples * SrcBytes;
-  static constexpr int BlockDstBytes = 4 * S::Samples * DstBytes;
+  static constexpr int Pixels = S::Samples == 1 ? 16 : 4;
+  static constexpr int Vectors = Pixels * S::Samples / 4;
+  static constexpr int Spare = S::Contiguous ? 0 : sizeof(T);
+  static constexpr std::array Planes{PlaneShape{
+      .bytes = S::Samples * int{sizeof(T)}, .spareBytes = Spare, .spareIsOurs = Spare == 0}};
 
- public:
-  // quantise(F32x4 working values, F32x4 thresholds) -> I32x4 samples; thresholds(x) gives the
-  // thresholds of pixels x ... x + 3.
+  template <class Pair>
+  static std::array<F32x4, Vectors> Working(const uint8_t* samples) {
+    return Generate<Vectors>([&](auto i) {
+      return Pair::template Working<F32x4>(LoadFour<T>(samples + 4 * i * sizeof(T)));
+    });
+  }
+
+  template <StoreMode Mode>
+  static void Store(const std::array<I32x4, Vectors>& levels, uint8_t* samples) {
+    for (int i = 0; i < Vectors; ++i) {
+      if constexpr (S::Contiguous) {
+        StoreFour<T>(samples + 4 * i * sizeof(T), levels[i]);
+      } else {
+        uint8_t pixel[4 * sizeof(T)];
+        StoreFour<T>(pixel, levels[i]);
+        std::memcpy(samples + 4 * i * sizeof(T), pixel, 3 * sizeof(T));
+      }
+    }
+  }
+};
+
+template <class Pair, Layout L>
+struct SampleRow {
+  using In = PixelBlock<typename Pair::Src, L>;
+  using Out = PixelBlock<typename Pair::Dst, L>;
+  static constexpr int Samples = Shape<L>::Samples;
+
+  // quantise(F32x4 working values, F32x4 thresholds) -> I32x4 levels; thresholds(x) gives the
+  // thresholds of pixels x ... x + 3. The blocks come in order, from the row's first pixel.
   template <class Quantise, class Thresholds>
   static void Run(const uint8_t* src, uint8_t* dst, int width, const Quantise& quantise,
                   const Thresholds& thresholds) {
-    // An AC4 row's last fourth sample may not be the caller's to read: the last pixel goes short.
-    const int whole = S::Contiguous ? width / 4 : (width - 1) / 4;
-    for (int block = 0; block < whole; ++block) {
-      const ptrdiff_t x = 4 * ptrdiff_t{block};
-      Block(src + x * S::Samples * SrcBytes, dst + x * S::Samples * DstBytes, quantise,
-            thresholds(static_cast<int>(x)));
-    }
-    const ptrdiff_t x = 4 * ptrdiff_t{whole};
-    const int rest = width - static_cast<int>(x);
-    if (rest == 0) return;
-    alignas(16) uint8_t in[BlockSrcBytes] = {}, out[BlockDstBytes];
-    const int restSrc = (rest * S::Samples - (S::Contiguous ? 0 : 1)) * SrcBytes;
-    std::memcpy(in, src + x * S::Samples * SrcBytes, restSrc);
-    Block(in, out, quantise, thresholds(static_cast<int>(x)));
-    Put(dst + x * S::Samples * DstBytes, out, rest);
-  }
-
- private:
-  template <class Quantise>
-  static void Block(const uint8_t* src, uint8_t* dst, const Quantise& quantise, F32x4 thresholds) {
-    const auto spread = SpreadOverSamples<S::Samples>(thresholds);
-    alignas(16) uint8_t out[BlockDstBytes];
-    uint8_t* to = S::Contiguous ? dst : out;
-    for (int i = 0; i < S::Samples; ++i) {
-      const F32x4 x =
-          Pair::template Working<F32x4>(LoadFour<typename Pair::Src>(src + 4 * i * SrcBytes));
-      StoreFour<typename Pair::Dst>(to + 4 * i * DstBytes, quantise(x, spread[i]));
-    }
-    if (!S::Contiguous) Put(dst, out, 4);
-  }
-
-  // The reduced samples of `count` pixels.
-  static void Put(uint8_t* dst, const uint8_t* block, int count) {
-    if constexpr (S::Contiguous) {
-      std::memcpy(dst, block, count * S::Samples * DstBytes);
-    } else {
-      for (int i = 0; i < count; ++i) {
-        std::memcpy(dst + i * 4 * DstBytes, block + i * 4 * DstBytes, 3 * DstBytes);
+    int x = 0;
+    const auto step = [&](SrcRow<In> in, DstRow<Out> out) {
+      const auto samples = In::template Working<Pair>(in.planes[0]);
+      std::array<I32x4, In::Vectors> levels;
+      for (int group = 0; group < In::Pixels / 4; ++group, x += 4) {
+        const auto spread = SpreadOverSamples<Samples>(thresholds(x));
+        for (int i = 0; i < Samples; ++i) {
+          levels[Samples * group + i] = quantise(samples[Samples * group + i], spread[i]);
+        }
       }
-    }
+      out.Store(levels);
+    };
+    ForEachBlock<In::Pixels>({0, width}, step, SrcRow<In>{{src}}, DstRow<Out>{{dst}});
   }
 };
 
