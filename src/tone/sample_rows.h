@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstring>
+#include <type_traits>
 
 #include "frame/walk.h"
 #include "simd/shuffle.h"
@@ -49,22 +50,54 @@ struct PixelBlock {
   static constexpr std::array Planes{PlaneShape{
       .bytes = S::Samples * int{sizeof(T)}, .spareBytes = Spare, .spareIsOurs = Spare == 0}};
 
+  // Whole vectors of samples where the block fills them, four at a time elsewhere.
+  static constexpr int PerVector = 16 / sizeof(T);
+  static constexpr bool Whole = Vectors * 4 % PerVector == 0;
+
   template <class Pair>
   static std::array<F32x4, Vectors> Working(const uint8_t* samples) {
-    return Generate<Vectors>([&](auto i) {
-      return Pair::template Working<F32x4>(LoadFour<T>(samples + 4 * i * sizeof(T)));
-    });
+    std::array<F32x4, Vectors> lanes;
+    if constexpr (Whole && !std::is_same_v<T, float>) {
+      for (int v = 0; v < Vectors * 4 / PerVector; ++v) {
+        const auto wide = Load<Vec<T>>(samples + 16 * v);
+        const auto parts = [&] {
+          if constexpr (sizeof(T) == 1) return WidenTwice(wide);
+          if constexpr (sizeof(T) == 2) return Widen(wide);
+        }();
+        for (size_t i = 0; i < parts.size(); ++i) {
+          lanes[v * parts.size() + i] = Pair::template Working<F32x4>(parts[i]);
+        }
+      }
+    } else {
+      for (int i = 0; i < Vectors; ++i) {
+        lanes[i] = Pair::template Working<F32x4>(LoadFour<T>(samples + 4 * i * sizeof(T)));
+      }
+    }
+    return lanes;
   }
 
   template <StoreMode Mode>
   static void Store(const std::array<I32x4, Vectors>& levels, uint8_t* samples) {
-    for (int i = 0; i < Vectors; ++i) {
-      if constexpr (S::Contiguous) {
-        StoreFour<T>(samples + 4 * i * sizeof(T), levels[i]);
-      } else {
-        uint8_t pixel[4 * sizeof(T)];
-        StoreFour<T>(pixel, levels[i]);
-        std::memcpy(samples + 4 * i * sizeof(T), pixel, 3 * sizeof(T));
+    if constexpr (S::Contiguous && Whole && sizeof(T) == 1) {
+      for (int v = 0; v < Vectors / 4; ++v) {
+        const auto* four = &levels[4 * v];
+        ovk::Store(samples + 16 * v,
+                   PackSaturated<uint8_t>(Quad<I32x4>{four[0], four[1], four[2], four[3]}));
+      }
+    } else if constexpr (S::Contiguous && Whole && sizeof(T) == 2) {
+      for (int v = 0; v < Vectors / 2; ++v) {
+        ovk::Store(samples + 16 * v,
+                   PackSaturated<T>(Pair<I32x4>{levels[2 * v], levels[2 * v + 1]}));
+      }
+    } else {
+      for (int i = 0; i < Vectors; ++i) {
+        if constexpr (S::Contiguous) {
+          StoreFour<T>(samples + 4 * i * sizeof(T), levels[i]);
+        } else {
+          uint8_t pixel[4 * sizeof(T)];
+          StoreFour<T>(pixel, levels[i]);
+          std::memcpy(samples + 4 * i * sizeof(T), pixel, 3 * sizeof(T));
+        }
       }
     }
   }
