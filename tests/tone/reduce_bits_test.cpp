@@ -259,3 +259,34 @@ TEST(ReduceBits, OneBit) {
 
 }  // namespace
 }  // namespace ovk::test
+
+namespace ovk::test {
+namespace {
+
+// The buffer of exactly the reported size serves at any address, and what it held does not matter.
+TEST(ReduceBits, AnyBufferOfTheReportedSize) {
+  constexpr ImageSize Size{13, 6};
+  std::vector<float> src(4 * 13 * 6);
+  for (size_t i = 0; i < src.size(); ++i) src[i] = static_cast<float>(i % 17) / 16.0f;
+  for (const DitherType method : {DitherFloydSteinberg, DitherStucki, DitherBayer}) {
+    for (const uint32_t noise : {0u, 60u}) {
+      int bytes = 0;
+      ASSERT_EQ(ovkiReduceBitsGetBufferSize(4, Size, noise, method, &bytes), StatusOk);
+      std::vector<uint16_t> first;
+      for (int offset = 0; offset < 64; offset += 7) {
+        // The buffer ends where the memory does, so that the sanitizers see any byte beyond it.
+        std::vector<uint8_t> memory(offset + bytes, static_cast<uint8_t>(offset * 31));
+        uint8_t* buffer = bytes == 0 ? nullptr : memory.data() + offset;
+        std::vector<uint16_t> dst(4 * 13 * 6);
+        ASSERT_EQ(ovkiReduceBits_32f16u_C4R(src.data(), 4 * 4 * 13, dst.data(), 2 * 4 * 13, Size,
+                                            noise, method, 300, buffer),
+                  StatusOk);
+        if (first.empty()) first = dst;
+        EXPECT_EQ(dst, first) << method << " " << noise << " " << offset;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ovk::test
