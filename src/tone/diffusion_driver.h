@@ -35,8 +35,8 @@ Status ReduceDiffused(const RegionRows& rows, int32_t intervals, uint32_t noise,
                Shape<L>::Samples);
     }
     for (; y < height; ++y) {
-      DiffuseRow(call, src(y), dst(y), errors, width, 2u * static_cast<uint32_t>(y),
-                 Shape<L>::Samples);
+      ErrorDiffusionRow(call, src(y), dst(y), errors, width, 2u * static_cast<uint32_t>(y),
+                        Shape<L>::Samples);
       const auto oldest = errors.begin() + (3 - Method::Rows);
       std::rotate(oldest, oldest + 1, errors.end());
     }

@@ -122,8 +122,9 @@ struct Diffusion {
 // One row of one channel, pixel by pixel. `errors` are the rows two above (Jarvis-Judice-Ninke and
 // Stucki only), above and current, each at the element of pixel 0.
 template <class Pair, class Method, bool Noise>
-void DiffuseRow(const Diffusion<Pair, Method, Noise>& call, const uint8_t* src, uint8_t* dst,
-                const std::array<float*, 3>& errors, int width, uint32_t rowTerm, int pixelStride) {
+void ErrorDiffusionRow(const Diffusion<Pair, Method, Noise>& call, const uint8_t* src, uint8_t* dst,
+                       const std::array<float*, 3>& errors, int width, uint32_t rowTerm,
+                       int pixelStride) {
   using Src = typename Pair::Src;
   using Dst = typename Pair::Dst;
   const float *b = errors[0], *a = errors[1];
