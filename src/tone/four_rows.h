@@ -103,11 +103,11 @@ class FourRows {
     Store(reinterpret_cast<uint8_t*>(errors), error);
     for (int i = 0; i < 4; ++i) {
       if (!active[i]) continue;
-      StoreOne<Dst>(dst_[i] + ptrdiff_t{x[i]} * stride_ * sizeof(Dst), out[i]);
+      StoreOne<Dst>(dst_[i] + ptrdiff_t{column[i]} * stride_ * sizeof(Dst), out[i]);
     }
     // The last rows of the four go back to the buffer, behind the columns that are still read.
-    if (active[3]) above_[x[3]] = errors[3];
-    if (TwoRowsAbove && active[2]) twoAbove_[x[2]] = errors[2];
+    if (active[3]) above_[column[3]] = errors[3];
+    if (TwoRowsAbove && active[2]) twoAbove_[column[2]] = errors[2];
   }
 
   const uint8_t* SrcAt(int lane, int column) const {
