@@ -88,7 +88,9 @@ void FindValue(const float* src, int count, float value, int* pIndex) {
   for (; count - i >= 4; i += 4) {
     const F32x4 four = F32x4::Of(at(i), at(i + 1), at(i + 2), at(i + 3));
     if (const unsigned matches = TopBits(four == wanted); matches != 0) {
-      *pIndex = i + __builtin_ctz(matches);
+      int lowest = 0;
+      while ((matches >> lowest & 1) == 0) ++lowest;
+      *pIndex = i + lowest;
       return;
     }
   }
