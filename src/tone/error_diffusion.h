@@ -35,10 +35,9 @@ struct Stucki {
 // above and the current row at an offset from the pixel.
 template <class Pair, class F, class Above, class Current>
 F GatherFloydSteinberg(const Above& a, const Current& c) {
-  const F g = Pair::CanRoundLevels
-                  ? ((static_cast<F>(3.0f) * a(1) + static_cast<F>(5.0f) * a(0)) + a(-1))
-                  : ((static_cast<F>(3.0f) * a(1) + a(-1)) + static_cast<F>(5.0f) * a(0));
-  return (g + static_cast<F>(7.0f) * c(-1)) * static_cast<F>(0.0625f);
+  const F g = Pair::CanRoundLevels ? ((Lanes<F>(3.0f) * a(1) + Lanes<F>(5.0f) * a(0)) + a(-1))
+                                   : ((Lanes<F>(3.0f) * a(1) + a(-1)) + Lanes<F>(5.0f) * a(0));
+  return (g + Lanes<F>(7.0f) * c(-1)) * Lanes<F>(0.0625f);
 }
 
 // Each P_i gathers the three rows at x - 2 + i, the two rightmost of the current row being absent.
@@ -46,12 +45,10 @@ template <class Weights, class F, class TwoAbove, class Above, class Current>
 F GatherTwoRows(const TwoAbove& b, const Above& a, const Current& c) {
   using W = Weights;
   const auto p = [&](int i) {
-    return static_cast<F>(W::Two[i]) * b(i - 2) + static_cast<F>(W::Above[i]) * a(i - 2);
+    return Lanes<F>(W::Two[i]) * b(i - 2) + Lanes<F>(W::Above[i]) * a(i - 2);
   };
-  const F p0 = p(0) + static_cast<F>(W::Left[0]) * c(-2),
-          p1 = p(1) + static_cast<F>(W::Left[1]) * c(-1);
-  return ((((p0 + p(2)) + (p1 + p(3))) + b(2)) + static_cast<F>(W::Above[0]) * a(2)) *
-         static_cast<F>(W::Scale);
+  const F p0 = p(0) + Lanes<F>(W::Left[0]) * c(-2), p1 = p(1) + Lanes<F>(W::Left[1]) * c(-1);
+  return ((((p0 + p(2)) + (p1 + p(3))) + b(2)) + Lanes<F>(W::Above[0]) * a(2)) * Lanes<F>(W::Scale);
 }
 
 // Places the diffused value v on a level: an end of the scale carries no error on, nothing else
@@ -64,13 +61,13 @@ struct DiffusedLevel {
   template <class F>
   [[gnu::always_inline]] auto operator()(F v, F threshold, F& error) const {
     const F step(steps.step);
-    const auto atTop = v >= static_cast<F>(Pair::Top), below = v < static_cast<F>(Bottom);
-    F q = ToFloat(Truncate(v * static_cast<F>(steps.inverse))) * step;
+    const auto atTop = v >= Lanes<F>(Pair::Top), below = v < Lanes<F>(Bottom);
+    F q = ToFloat(Truncate(v * Lanes<F>(steps.inverse))) * step;
     F r = v - q;
     const auto up = r > threshold;
     q = Choose(up, q + step, q);
     r = Choose(up, v - q, r);
-    error = Choose(Either(atTop, below), static_cast<F>(0.0f), r);
+    error = Choose(Either(atTop, below), Lanes<F>(0.0f), r);
     using I = decltype(Truncate(v));
     return Choose(atTop, static_cast<I>(Pair::DstMax),
                   Choose(below, static_cast<I>(Pair::DstMin),
@@ -102,9 +99,9 @@ struct Diffusion {
   template <class F>
   F Threshold(uint32_t x, uint32_t rowTerm) const {
     if constexpr (Noise) {
-      return static_cast<F>(tables.At(x, rowTerm));
+      return Lanes<F>(tables.At(x, rowTerm));
     } else {
-      return static_cast<F>(half);
+      return Lanes<F>(half);
     }
   }
 

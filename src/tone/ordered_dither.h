@@ -37,10 +37,10 @@ struct NearestLevel {
 
   template <class F>
   auto operator()(F working, F /*unused*/) const {
-    const F x = Pair::FromFloat ? working : working * static_cast<F>(UnitScale);
-    F q = ToFloat(Truncate(static_cast<F>(l) * x)) * static_cast<F>(c);
-    q = Choose(static_cast<F>(h) < x - q, q + static_cast<F>(c), q);
-    return Truncate(q * static_cast<F>(Pair::DstTop)) - Pair::DstOffset;  // saturated by the store
+    const F x = Pair::FromFloat ? working : working * Lanes<F>(UnitScale);
+    F q = ToFloat(Truncate(Lanes<F>(l) * x)) * Lanes<F>(c);
+    q = Choose(Lanes<F>(h) < x - q, q + Lanes<F>(c), q);
+    return Truncate(q * Lanes<F>(Pair::DstTop)) - Pair::DstOffset;  // saturated by the store
   }
 
   static constexpr float UnitScale = 1.0f / Pair::Top;  // the single nearest to 1/255 or 1/65535
@@ -52,8 +52,8 @@ template <class Pair, bool RoundsLevels>
 struct ThresholdLevel {
   template <class F>
   auto operator()(F x, F threshold) const {
-    F q = ToFloat(Truncate(x * static_cast<F>(steps.inverse))) * static_cast<F>(steps.step);
-    q = Choose(threshold < x - q, q + static_cast<F>(steps.step), q);
+    F q = ToFloat(Truncate(x * Lanes<F>(steps.inverse))) * Lanes<F>(steps.step);
+    q = Choose(threshold < x - q, q + Lanes<F>(steps.step), q);
     return Pair::template Sample<RoundsLevels>(q);
   }
 

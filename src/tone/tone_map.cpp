@@ -17,7 +17,7 @@ using namespace tone;
 // NaN gives 0.
 template <class F>
 auto MapSample(F sample, F scale) {
-  return Truncate(Smaller(Larger(sample * scale, static_cast<F>(0.0f)), static_cast<F>(255.0f)));
+  return Truncate(Smaller(Larger(sample * scale, Lanes<F>(0.0f)), Lanes<F>(255.0f)));
 }
 
 constexpr int MapGroup = 16;

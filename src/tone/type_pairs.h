@@ -14,6 +14,12 @@ namespace ovk::tone {
 
 // Lanes
 
+// A value in every lane of F, or for F = float the value itself.
+template <class F>
+F Lanes(float value) {
+  return static_cast<F>(value);
+}
+
 inline float Choose(bool condition, float yes, float no) { return condition ? yes : no; }
 inline int32_t Choose(bool condition, int32_t yes, int32_t no) { return condition ? yes : no; }
 inline F32x4 Choose(F32x4 mask, F32x4 yes, F32x4 no) { return Select(mask, yes, no); }
@@ -70,7 +76,7 @@ struct TypePair {
   template <class F, class I>
   static F Working(I samples) {
     if constexpr (FromFloat) {
-      return Smaller(Larger(samples, static_cast<F>(-4.0f)), static_cast<F>(4.0f));
+      return Smaller(Larger(samples, Lanes<F>(-4.0f)), Lanes<F>(4.0f));
     } else {
       return ToFloat(samples + SourceOffset);
     }
@@ -81,10 +87,10 @@ struct TypePair {
   static auto Sample(F q) {
     constexpr bool Rounds = RoundsLevels && CanRoundLevels;
     if constexpr (FromFloat) {
-      const F scaled = q * static_cast<F>(DstTop);
-      return Truncate(Rounds ? scaled + static_cast<F>(0.5f) : scaled) - DstOffset;
+      const F scaled = q * Lanes<F>(DstTop);
+      return Truncate(Rounds ? scaled + Lanes<F>(0.5f) : scaled) - DstOffset;
     } else if constexpr (Narrows) {
-      return Truncate(Rounds ? q + static_cast<F>(0.5f) : q) >> 8;
+      return Truncate(Rounds ? q + Lanes<F>(0.5f) : q) >> 8;
     } else {
       return Truncate(q) - DstOffset;
     }
