@@ -1,5 +1,6 @@
 #include "tone/extremum.h"
 
+#include "simd/convert.h"
 #include "tone/walks.h"
 
 namespace ovk::tone {
@@ -86,7 +87,7 @@ void FindValue(const float* src, int count, float value, int* pIndex) {
   const auto at = [&](int i) { return Load<float>(bytes + ptrdiff_t{i} * Floats * 4); };
   int i = 0;
   for (; count - i >= 4; i += 4) {
-    const F32x4 four = F32x4::Of(at(i), at(i + 1), at(i + 2), at(i + 3));
+    const F32x4 four = FourLanes(at(i), at(i + 1), at(i + 2), at(i + 3));
     if (const unsigned matches = TopBits(four == wanted); matches != 0) {
       int lowest = 0;
       while ((matches >> lowest & 1) == 0) ++lowest;

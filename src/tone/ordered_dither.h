@@ -96,7 +96,7 @@ void ReduceBayerNoise(const RegionRows& rows, int32_t intervals, uint32_t noise,
       const auto at = [&](int i) {
         return (entries[i] + tables.At(static_cast<uint32_t>(x + i), rowTerm)) * steps.step;
       };
-      return F32x4::Of(at(0), at(1), at(2), at(3));
+      return FourLanes(at(0), at(1), at(2), at(3));
     };
     SampleRow<Pair, L>::Run(rows.Src(y), rows.Dst(y), rows.size.width, quantise, thresholds);
   }
