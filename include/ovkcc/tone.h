@@ -17,10 +17,10 @@ enum {
 };
 
 /* The size in bytes of the work buffer that a bit reduction of a region this wide needs with this
- * noise and dither method; 0 where it needs none. Only the width is used. Returns StatusOk,
- * StatusNullPointer, StatusBadSize (a width below 1, or a size beyond the range of an int),
- * StatusBadChannels, StatusBadNoise or StatusBadDitherType, in that order; on an error nothing is
- * stored. */
+ * noise and dither method; 0 where it needs none. Only the width is used. Checks, in order:
+ * StatusNullPointer, StatusBadSize (a width below 1), StatusBadChannels, StatusBadNoise,
+ * StatusBadDitherType, and StatusBadSize again where the size would not fit an int. On an error
+ * nothing is stored. */
 Status OVK_CALL ovkiReduceBitsGetBufferSize(int channels, ImageSize roiSize, uint32_t noise,
                                             DitherType ditherType, int* bufferSize);
 
