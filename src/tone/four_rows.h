@@ -28,8 +28,8 @@ class FourRows {
            int pixelStride) {
     src_ = src, dst_ = dst, stride_ = pixelStride;
     for (int i = 0; i < 4; ++i) rowTerms_[i] = 2 * (y + static_cast<uint32_t>(i));
-    above_h_ = {};
-    twoAbove_h_ = {};
+    aboveLanes_ = {};
+    twoAboveLanes_ = {};
     own_ = {};
     // The first steps only bring the rows above into the lanes: every lane is still left of its
     // row.
@@ -51,63 +51,72 @@ class FourRows {
     history[0] = newest;
   }
 
+  // Where the lanes are at one step; a lane outside its row reads its nearest pixel.
+  struct LaneColumns {
+    std::array<int, 4> column;
+    std::array<bool, 4> active;
+  };
+
   // Step t: lane i works pixel t - Lag * i of its row, where that is one. Lanes beyond either end
   // of their row pass on zero error.
   template <bool AllLanes>
   void Step(int64_t t) {
-    // The errors at x + Reach of the rows above: the first lane's from the buffer, every other
-    // lane's from the lane before it.
-    Push(above_h_, Slide<3>(static_cast<F32x4>(Element(above_, t + Reach, width_)), own_[0]));
-    if constexpr (TwoRowsAbove) {
-      Push(twoAbove_h_,
-           Slide<3>(static_cast<F32x4>(Element(twoAbove_, t + Reach, width_)), above_h_[Lag]));
-    }
-    const auto a = [&](int i) { return above_h_[Reach - i]; };
-    const auto c = [&](int i) { return own_[-1 - i]; };
-    F32x4 gathered;
-    if constexpr (TwoRowsAbove) {
-      gathered = GatherTwoRows<Method, F32x4>([&](int i) { return twoAbove_h_[Reach - i]; }, a, c);
-    } else {
-      gathered = GatherFloydSteinberg<Pair, F32x4>(a, c);
-    }
-
-    std::array<int64_t, 4> x{};
-    std::array<int, 4> column{};
-    std::array<bool, 4> active{};
+    const F32x4 gathered = Gather(t);
+    LaneColumns lanes{};
     for (int i = 0; i < 4; ++i) {
-      x[i] = t - Lag * i;
-      active[i] = AllLanes || (x[i] >= 0 && x[i] < width_);
-      column[i] = static_cast<int>(AllLanes ? x[i] : std::clamp<int64_t>(x[i], 0, width_ - 1));
+      const int64_t x = t - Lag * i;
+      lanes.active[i] = AllLanes || (x >= 0 && x < width_);
+      lanes.column[i] = static_cast<int>(AllLanes ? x : std::clamp<int64_t>(x, 0, width_ - 1));
     }
     // The lanes are put together in registers: stores and one wide load of them would stall.
     const auto sample = [&](int i) {
-      return Pair::template Working<float>(LoadOne<Src>(SrcAt(i, column[i])));
+      return Pair::template Working<float>(LoadOne<Src>(SrcAt(i, lanes.column[i])));
     };
     const auto threshold = [&](int i) {
-      return call_.template Threshold<float>(column[i], rowTerms_[i]);
+      return call_.template Threshold<float>(lanes.column[i], rowTerms_[i]);
     };
     F32x4 error;
     const I32x4 values =
         call_.Pixel(FourLanes(sample(0), sample(1), sample(2), sample(3)), gathered,
                     FourLanes(threshold(0), threshold(1), threshold(2), threshold(3)), error);
     if constexpr (!AllLanes) {
-      error = error & As<F32x4>(FourLanes(-int32_t{active[0]}, -int32_t{active[1]},
-                                          -int32_t{active[2]}, -int32_t{active[3]}));
+      const auto on = [&](int i) { return -int32_t{lanes.active[i]}; };
+      error = error & As<F32x4>(FourLanes(on(0), on(1), on(2), on(3)));
     }
     own_[1] = own_[0];
     own_[0] = error;
+    Write(lanes, values, error);
+  }
 
+  // The error that reaches each lane's pixel. The errors at x + Reach of the rows above come from
+  // the buffer for the first lane, and from the lane before it for every other.
+  F32x4 Gather(int64_t t) {
+    const auto first = [&](const float* row) {
+      return static_cast<F32x4>(Element(row, t + Reach, width_));
+    };
+    Push(aboveLanes_, Slide<3>(first(above_), own_[0]));
+    const auto a = [&](int i) { return aboveLanes_[Reach - i]; };
+    const auto c = [&](int i) { return own_[-1 - i]; };
+    if constexpr (TwoRowsAbove) {
+      Push(twoAboveLanes_, Slide<3>(first(twoAbove_), aboveLanes_[Lag]));
+      return GatherTwoRows<Method, F32x4>([&](int i) { return twoAboveLanes_[Reach - i]; }, a, c);
+    } else {
+      return GatherFloydSteinberg<Pair, F32x4>(a, c);
+    }
+  }
+
+  void Write(const LaneColumns& lanes, I32x4 values, F32x4 error) {
     alignas(16) int32_t out[4];
     alignas(16) float errors[4];
     Store(reinterpret_cast<uint8_t*>(out), values);  // the lanes' own stores saturate them
     Store(reinterpret_cast<uint8_t*>(errors), error);
     for (int i = 0; i < 4; ++i) {
-      if (!active[i]) continue;
-      StoreOne<Dst>(dst_[i] + ptrdiff_t{column[i]} * stride_ * sizeof(Dst), out[i]);
+      if (!lanes.active[i]) continue;
+      StoreOne<Dst>(dst_[i] + ptrdiff_t{lanes.column[i]} * stride_ * sizeof(Dst), out[i]);
     }
     // The last rows of the four go back to the buffer, behind the columns that are still read.
-    if (active[3]) above_[column[3]] = errors[3];
-    if (TwoRowsAbove && active[2]) twoAbove_[column[2]] = errors[2];
+    if (lanes.active[3]) above_[lanes.column[3]] = errors[3];
+    if (TwoRowsAbove && lanes.active[2]) twoAbove_[lanes.column[2]] = errors[2];
   }
 
   const uint8_t* SrcAt(int lane, int column) const {
@@ -122,8 +131,9 @@ class FourRows {
   std::array<uint8_t*, 4> dst_{};
   int stride_ = 1;
   std::array<uint32_t, 4> rowTerms_{};
-  std::array<F32x4, History> above_h_{}, twoAbove_h_{};  // newest first: columns x + Reach down
-  std::array<F32x4, 2> own_{};                           // the errors of x - 1 and x - 2
+  std::array<F32x4, History> aboveLanes_{},
+      twoAboveLanes_{};         // newest first: columns x + Reach down
+  std::array<F32x4, 2> own_{};  // the errors of x - 1 and x - 2
 };
 
 }  // namespace ovk::tone
