@@ -6,10 +6,6 @@
 namespace ovk::tone {
 namespace {
 
-const uint8_t* RowOf(const float* src, int srcStep, int y) {
-  return reinterpret_cast<const uint8_t*>(src) + ptrdiff_t{y} * srcStep;
-}
-
 // The layouts, each with its walk and the number of channels that it reports.
 template <class Op>
 struct OneChannel {

@@ -7,10 +7,6 @@
 namespace ovk::tone {
 namespace {
 
-const uint8_t* RowOf(const float* src, int srcStep, int y) {
-  return reinterpret_cast<const uint8_t*>(src) + ptrdiff_t{y} * srcStep;
-}
-
 // One row's float lanes: V0 to V3, folded once at the row's end.
 class FastRowSum {
  public:

@@ -9,10 +9,6 @@
 namespace ovk::tone {
 namespace {
 
-const uint8_t* RowOf(const void* src, int srcStep, int y) {
-  return static_cast<const uint8_t*>(src) + ptrdiff_t{y} * srcStep;
-}
-
 // A block is `Samples` vectors, after which the channels line up again. Each lane of the widened
 // accumulators takes one sample a block; they are flushed into 64-bit totals before they could
 // overflow: 255 x 256 fits 16 bits, 32768 x 32768 fits 31.

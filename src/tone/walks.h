@@ -12,8 +12,9 @@
 
 namespace ovk::tone {
 
-inline const float* Sample(const uint8_t* row, ptrdiff_t i) {
-  return reinterpret_cast<const float*>(row) + i;
+// Row y of an image, at a byte step that is taken as it is.
+inline const uint8_t* RowOf(const void* image, int step, int y) {
+  return static_cast<const uint8_t*>(image) + ptrdiff_t{y} * step;
 }
 
 // The first `count` samples of `row` in the first lanes, `filler` in the others.
