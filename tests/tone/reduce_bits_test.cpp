@@ -17,6 +17,18 @@ Arguments Method(DitherType method, uint32_t levels, uint32_t noise = 0) {
   return {int64_t{noise}, int64_t{method}, int64_t{levels}, Buffer()};
 }
 
+// The variants of the table's lines, by method.
+struct Variant {
+  const char* name;
+  DitherType method;
+};
+constexpr Variant Variants[] = {{"nearest", DitherNone},
+                                {"ordered", DitherBayer},
+                                {"diffusion", DitherFloydSteinberg},
+                                {"jarvis", DitherJarvisJudiceNinke},
+                                {"stucki", DitherStucki}};
+constexpr Variant Diffusions[] = {Variants[2], Variants[3], Variants[4]};
+
 TEST(ReduceBits, ChecksInOrder) {
   const uint16_t sample = 0;
   uint8_t pixel = 0;
@@ -117,13 +129,8 @@ TEST(ReduceBits, NearestLevels) {
 TEST(ReduceBits, FloatsBeyondTheScale) {
   const float nan = std::numeric_limits<float>::quiet_NaN(), inf = INFINITY;
   const std::vector<float> row{nan, inf, -inf, 1e30f, -1e30f, 0.5f, nan, 1.0f};
-  for (const char* method : {"nearest", "ordered", "diffusion", "jarvis", "stucki"}) {
+  for (const auto& [method, type] : Variants) {
     for (const uint32_t noise : {0u, 100u}) {
-      const DitherType type = std::string(method) == "nearest"     ? DitherNone
-                              : std::string(method) == "ordered"   ? DitherBayer
-                              : std::string(method) == "diffusion" ? DitherFloydSteinberg
-                              : std::string(method) == "jarvis"    ? DitherJarvisJudiceNinke
-                                                                   : DitherStucki;
       const auto out = Apply<uint16_t, float>(std::string("ovkiReduceBits_32f16u_C1R_") + method,
                                               {8, 1}, {row}, Method(type, 65536, noise));
       EXPECT_EQ(out[0][0], 0) << method;
@@ -194,10 +201,7 @@ TEST(ReduceBits, ChannelsAreReducedApart) {
 TEST(ReduceBits, DiffusionDoesNotDependOnTheShape) {
   std::vector<uint16_t> samples;
   for (int i = 0; i < 9 * 9; ++i) samples.push_back(static_cast<uint16_t>(i * 7919 % 65536));
-  for (const char* method : {"diffusion", "jarvis", "stucki"}) {
-    const DitherType type = std::string(method) == "diffusion" ? DitherFloydSteinberg
-                            : std::string(method) == "jarvis"  ? DitherJarvisJudiceNinke
-                                                               : DitherStucki;
+  for (const auto& [method, type] : Diffusions) {
     const std::string label = std::string("ovkiReduceBits_16u_C1R_") + method;
     const auto whole = Apply<uint16_t, uint16_t>(label, {9, 9}, {samples}, Method(type, 5, 30))[0];
     for (const ImageSize size : {ImageSize{9, 5}, ImageSize{9, 1}}) {
@@ -210,15 +214,36 @@ TEST(ReduceBits, DiffusionDoesNotDependOnTheShape) {
 }
 
 TEST(ReduceBits, TheFourthChannel) {
-  const std::vector<uint8_t> pixels = Repeat({100, 150, 200, 250}, 5);
-  for (const char* method : {"nearest", "ordered", "diffusion", "jarvis", "stucki"}) {
-    const auto kept = Apply(std::string("ovkiReduceBits_8u_AC4R_") + method, {5, 1}, {pixels},
-                            Method(std::string(method) == "nearest" ? DitherNone : DitherBayer, 2));
-    for (int i = 3; i < 20; i += 4) EXPECT_EQ(kept[0][i], Unwritten) << method;
+  const std::vector<uint8_t> bytes = Repeat({100, 150, 200, 250}, 5);
+  const std::vector<float> floats = Repeat<float>({0.25f, 0.5f, 0.75f, 1.0f}, 5);
+  for (const auto& [method, type] : Variants) {
+    for (const uint32_t noise : {0u, 30u}) {
+      const auto narrow = Apply(std::string("ovkiReduceBits_8u_AC4R_") + method, {5, 1}, {bytes},
+                                Method(type, 2, noise));
+      const auto wide = Apply<uint16_t, float>(std::string("ovkiReduceBits_32f16u_AC4R_") + method,
+                                               {5, 1}, {floats}, Method(type, 2, noise));
+      for (int i = 3; i < 20; i += 4) {
+        EXPECT_EQ(narrow[0][i], Unwritten) << method;
+        EXPECT_EQ(wide[0][i], Unwritten * 0x101) << method;
+      }
+    }
   }
   EXPECT_EQ((Apply("ovkiReduceBits_8u_C4R_nearest", {1, 1}, {{100, 150, 200, 250}},
                    Method(DitherNone, 2))),
             (Planes<>{{0, 255, 255, 255}}));
+}
+
+// With one column, every pixel gets 5/16 of the error left above it and nothing else.
+TEST(ReduceBits, OneColumnOfFloydSteinberg) {
+  std::vector<uint8_t> expected;
+  for (float above = 0; expected.size() < 11;) {
+    const float v = 100 + above * 5 / 16;
+    expected.push_back(v > 127.5f ? 255 : 0);
+    above = v - (v > 127.5f ? 255.0f : 0.0f);
+  }
+  EXPECT_EQ(Apply("ovkiReduceBits_8u_C1R_diffusion", {1, 11}, {std::vector<uint8_t>(11, 100)},
+                  Method(DitherFloydSteinberg, 2))[0],
+            expected);
 }
 
 TEST(ReduceBits, OneBit) {
