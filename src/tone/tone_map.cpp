@@ -27,12 +27,12 @@ void MapRow(const uint8_t* src, uint8_t* dst, int width, float scale) {
     dst[x] = static_cast<uint8_t>(MapSample(Load<float>(src + 4 * ptrdiff_t{x}), scale));
   };
   const uintptr_t from = reinterpret_cast<uintptr_t>(src), to = reinterpret_cast<uintptr_t>(dst);
-  // A row that overlaps its source goes pixel by pixel, each sample read before its byte is
-  // written.
-  const bool apart =
-      to >= from + 4 * static_cast<uint64_t>(width) || to + static_cast<uint64_t>(width) <= from;
+  // Each sample is read before its byte is written. A destination that starts at or before its
+  // source row (in place, for one) only ever overwrites samples already read, in groups too; one
+  // that starts inside the source row goes pixel by pixel.
+  const bool groupsServe = to <= from || to >= from + 4 * static_cast<uint64_t>(width);
   int x = 0;
-  if (apart && width > 6) {
+  if (groupsServe && width > 6) {
     const F32x4 k(scale);
     for (; width - x >= MapGroup; x += MapGroup) {
       const auto part = [&](int i) {

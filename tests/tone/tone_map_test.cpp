@@ -71,11 +71,21 @@ TEST(ToneMap, InPlaceAndAtEveryAlignment) {
                 StatusOk);
       EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + skew, bytes.begin() + skew + width), expected);
     }
-    std::copy(row.begin(), row.end(), memory.begin());
-    auto* bytes = reinterpret_cast<uint8_t*>(memory.data());
-    EXPECT_EQ(ovkiToneMapLinear_32f8u_C1R(memory.data(), 0, bytes, 0, {width, 1}), StatusOk);
-    EXPECT_EQ(std::vector<uint8_t>(bytes, bytes + width), expected) << width;
+    // In place, and starting a little before the source row.
+    for (const int before : {0, 5}) {
+      std::copy(row.begin(), row.end(), memory.begin() + 2);
+      auto* bytes = reinterpret_cast<uint8_t*>(memory.data() + 2) - before;
+      EXPECT_EQ(ovkiToneMapLinear_32f8u_C1R(memory.data() + 2, 0, bytes, 0, {width, 1}), StatusOk);
+      EXPECT_EQ(std::vector<uint8_t>(bytes, bytes + width), expected) << width << " " << before;
+    }
   }
+  // Starting inside the source row, each sample is read before its byte is written: the byte of
+  // pixel 0 lands in the last byte of its own float, that of pixel 1 in the first of its own.
+  alignas(16) float overlapping[8] = {2, 1, 1, 1, 1, 1, 1, 1};
+  auto* inside = reinterpret_cast<uint8_t*>(overlapping) + 3;
+  EXPECT_EQ(ovkiToneMapLinear_32f8u_C1R(overlapping, 0, inside, 0, {2, 1}), StatusOk);
+  EXPECT_EQ(inside[0], 255);
+  EXPECT_EQ(inside[1], 127);
 }
 
 using tone::ImageMax32f;
