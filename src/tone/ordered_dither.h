@@ -69,36 +69,49 @@ void ReduceNearest(const RegionRows& rows, int32_t intervals) {
   }
 }
 
+// One row: the thresholds of matrix row `rowPhase`, each entry times the level step.
+template <class Pair, Layout L>
+void BayerDitherRow(const uint8_t* src, uint8_t* dst, int width, int rowPhase, LevelSteps steps) {
+  const float* entries = BayerThresholds4x4[rowPhase];
+  const F32x4 thresholds =
+      FourLanes(entries[0], entries[1], entries[2], entries[3]) * F32x4(steps.step);
+  SampleRow<Pair, L>::Run(src, dst, width, ThresholdLevel<Pair, false>{steps},
+                          [thresholds](int) { return thresholds; });
+}
+
+// One row with noise: (B + T) x s, the matrix entry plus a noise offset, both in level steps. The
+// four-channel kernels truncate their levels; the others round them.
+template <class Pair, Layout L>
+void BayerNoiseDitherRow(const uint8_t* src, uint8_t* dst, int width, const NoiseTables& tables,
+                         uint32_t rowIndex, LevelSteps steps) {
+  const float* entries = BayerThresholds4x4[rowIndex % 4];
+  const uint32_t rowTerm = 2 * rowIndex;
+  const auto thresholds = [&](int x) {
+    const auto at = [&](int i) {
+      return (entries[i] + tables.At(static_cast<uint32_t>(x + i), rowTerm)) * steps.step;
+    };
+    return FourLanes(at(0), at(1), at(2), at(3));
+  };
+  SampleRow<Pair, L>::Run(src, dst, width, ThresholdLevel<Pair, L != Layout::C4>{steps},
+                          thresholds);
+}
+
 template <class Pair, Layout L>
 void ReduceBayer(const RegionRows& rows, int32_t intervals) {
-  const ThresholdLevel<Pair, false> quantise{Pair::Steps(intervals)};
+  const LevelSteps steps = Pair::Steps(intervals);
   for (int y = 0; y < rows.size.height; ++y) {
-    const float* entries = BayerThresholds4x4[y % 4];
-    const F32x4 row =
-        F32x4::Of(entries[0], entries[1], entries[2], entries[3]) * F32x4(quantise.steps.step);
-    SampleRow<Pair, L>::Run(rows.Src(y), rows.Dst(y), rows.size.width, quantise,
-                            [row](int) { return row; });
+    BayerDitherRow<Pair, L>(rows.Src(y), rows.Dst(y), rows.size.width, y % 4, steps);
   }
 }
 
-// The thresholds (B + T) x s: the matrix entry plus a noise offset, both in level steps.
 template <class Pair, Layout L>
 void ReduceBayerNoise(const RegionRows& rows, int32_t intervals, uint32_t noise, uint8_t* base) {
   const LevelSteps steps = Pair::Steps(intervals);
   const float amplitude = static_cast<float>(noise) / 100.0f;
   const NoiseTables tables = BuildNoiseTables(base, -amplitude, amplitude);
-  // The four-channel kernels truncate their levels; the others round them.
-  const ThresholdLevel<Pair, L != Layout::C4> quantise{steps};
   for (int y = 0; y < rows.size.height; ++y) {
-    const float* entries = BayerThresholds4x4[y % 4];
-    const uint32_t rowTerm = 2u * static_cast<uint32_t>(y);
-    const auto thresholds = [&](int x) {
-      const auto at = [&](int i) {
-        return (entries[i] + tables.At(static_cast<uint32_t>(x + i), rowTerm)) * steps.step;
-      };
-      return FourLanes(at(0), at(1), at(2), at(3));
-    };
-    SampleRow<Pair, L>::Run(rows.Src(y), rows.Dst(y), rows.size.width, quantise, thresholds);
+    BayerNoiseDitherRow<Pair, L>(rows.Src(y), rows.Dst(y), rows.size.width, tables,
+                                 static_cast<uint32_t>(y), steps);
   }
 }
 
