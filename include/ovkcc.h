@@ -38,6 +38,7 @@
 #include "ovkcc/linear.h"
 #include "ovkcc/lumachroma.h"
 #include "ovkcc/photo_ycc.h"
+#include "ovkcc/tone.h"
 #include "ovkcc/types.h"
 #include "ovkcc/version.h"
 

@@ -82,6 +82,18 @@ inline F32x4 ToSingles(const Pair<F64x2>& v) {
 inline I32x4 Truncate(F32x4 v) { return I32x4::From(_mm_cvttps_epi32(v.raw)); }
 inline I32x4 Round(F32x4 v) { return I32x4::From(_mm_cvtps_epi32(v.raw)); }
 
+// Four values, the first in lane 0, put together in registers.
+inline F32x4 FourLanes(float a, float b, float c, float d) {
+  return F32x4::From(_mm_setr_ps(a, b, c, d));
+}
+inline I32x4 FourLanes(int32_t a, int32_t b, int32_t c, int32_t d) {
+  return I32x4::From(_mm_setr_epi32(a, b, c, d));
+}
+
+// The same for one value.
+inline int32_t Truncate(float v) { return _mm_cvttss_si32(_mm_set_ss(v)); }
+inline int32_t Round(double v) { return _mm_cvtsd_si32(_mm_set_sd(v)); }
+
 // All the samples of a vector as floats, which hold them exactly.
 template <class T>
 std::array<F32x4, Vec<T>::Lanes / 4> ToFloats(Vec<T> v) {

@@ -1,0 +1,146 @@
+// Error diffusion: Floyd-Steinberg over the row above, Jarvis-Judice-Ninke and Stucki over the two
+// rows above. Each pixel's error is known only once the pixel before it is done, so a row is a
+// chain; the pixel step is written once over a lane type.
+#pragma once
+
+#include <algorithm>
+#include <cstring>
+
+#include "tone/ordered_dither.h"
+
+namespace ovk::tone {
+
+inline bool Either(bool a, bool b) { return a || b; }
+inline F32x4 Either(F32x4 a, F32x4 b) { return a | b; }
+
+// The neighbours whose errors reach a pixel, with their weights; x is the pixel's column.
+struct FloydSteinberg {
+  static constexpr int Border = 1;  // error elements on each side of a row
+  static constexpr int Rows = 2;
+};
+struct JarvisJudiceNinke {
+  static constexpr int Border = 2;
+  static constexpr int Rows = 3;
+  static constexpr float Two[4] = {1, 3, 5, 3}, Above[4] = {3, 5, 7, 5}, Left[2] = {5, 7};
+  static constexpr float Scale = 1.0f / 48;
+};
+struct Stucki {
+  static constexpr int Border = 2;
+  static constexpr int Rows = 3;
+  static constexpr float Two[4] = {1, 2, 4, 2}, Above[4] = {2, 4, 8, 4}, Left[2] = {4, 8};
+  static constexpr float Scale = 1.0f / 42;
+};
+
+// The error that reaches a pixel. `a`, `b` and `c` give the errors of the row above, the row two
+// above and the current row at an offset from the pixel.
+template <class Pair, class F, class Above, class Current>
+F GatherFloydSteinberg(const Above& a, const Current& c) {
+  const F g = Pair::CanRoundLevels ? ((Lanes<F>(3.0f) * a(1) + Lanes<F>(5.0f) * a(0)) + a(-1))
+                                   : ((Lanes<F>(3.0f) * a(1) + a(-1)) + Lanes<F>(5.0f) * a(0));
+  return (g + Lanes<F>(7.0f) * c(-1)) * Lanes<F>(0.0625f);
+}
+
+// Each P_i gathers the three rows at x - 2 + i, the two rightmost of the current row being absent.
+template <class Weights, class F, class TwoAbove, class Above, class Current>
+F GatherTwoRows(const TwoAbove& b, const Above& a, const Current& c) {
+  using W = Weights;
+  const auto p = [&](int i) {
+    return Lanes<F>(W::Two[i]) * b(i - 2) + Lanes<F>(W::Above[i]) * a(i - 2);
+  };
+  const F p0 = p(0) + Lanes<F>(W::Left[0]) * c(-2), p1 = p(1) + Lanes<F>(W::Left[1]) * c(-1);
+  return ((((p0 + p(2)) + (p1 + p(3))) + b(2)) + Lanes<F>(W::Above[0]) * a(2)) * Lanes<F>(W::Scale);
+}
+
+// Places the diffused value v on a level: an end of the scale carries no error on, nothing else
+// is clamped before the level is converted.
+template <class Pair, bool FloydSteinbergKernel>
+struct DiffusedLevel {
+  // In the float Floyd-Steinberg kernels a value below 2^-23 counts as 0.
+  static constexpr float Bottom = FloydSteinbergKernel && Pair::FromFloat ? 0x1p-23f : 0.0f;
+
+  template <class F>
+  [[gnu::always_inline]] auto operator()(F v, F threshold, F& error) const {
+    const F step(steps.step);
+    const auto atTop = v >= Lanes<F>(Pair::Top), below = v < Lanes<F>(Bottom);
+    F q = ToFloat(Truncate(v * Lanes<F>(steps.inverse))) * step;
+    F r = v - q;
+    const auto up = r > threshold;
+    q = Choose(up, q + step, q);
+    r = Choose(up, v - q, r);
+    error = Choose(Either(atTop, below), Lanes<F>(0.0f), r);
+    using I = decltype(Truncate(v));
+    return Choose(atTop, static_cast<I>(Pair::DstMax),
+                  Choose(below, static_cast<I>(Pair::DstMin),
+                         Pair::template Sample<FloydSteinbergKernel>(q)));
+  }
+
+  LevelSteps steps;
+};
+
+}  // namespace ovk::tone
+
+namespace ovk::tone {
+
+// What the rows of one call share.
+template <class Pair, class Method, bool Noise>
+struct Diffusion {
+  static constexpr bool IsFloydSteinberg = std::is_same_v<Method, FloydSteinberg>;
+
+  Diffusion(int32_t intervals, uint32_t noise, uint8_t* base)
+      : level{Pair::Steps(intervals)}, half(0.5f * level.steps.step) {
+    if constexpr (Noise) {
+      const float s = level.steps.step;
+      const float low = (static_cast<float>(50 - static_cast<int>(noise)) * s) / 100.0f;
+      const float high = (static_cast<float>(50 + static_cast<int>(noise)) * s) / 100.0f;
+      tables = BuildNoiseTables(base, low, high);
+    }
+  }
+
+  template <class F>
+  F Threshold(uint32_t x, uint32_t rowTerm) const {
+    if constexpr (Noise) {
+      return Lanes<F>(tables.At(x, rowTerm));
+    } else {
+      return Lanes<F>(half);
+    }
+  }
+
+  // One pixel: its working value, the error that reaches it, and its threshold.
+  template <class F>
+  [[gnu::always_inline]] auto Pixel(F sample, F gathered, F threshold, F& error) const {
+    return level(sample + gathered, threshold, error);
+  }
+
+  DiffusedLevel<Pair, IsFloydSteinberg> level;
+  float half;
+  NoiseTables tables{};
+};
+
+// One row of one channel, pixel by pixel. `errors` are the rows two above (Jarvis-Judice-Ninke and
+// Stucki only), above and current, each at the element of pixel 0.
+template <class Pair, class Method, bool Noise>
+void ErrorDiffusionRow(const Diffusion<Pair, Method, Noise>& call, const uint8_t* src, uint8_t* dst,
+                       const std::array<float*, 3>& errors, int width, uint32_t rowTerm,
+                       int pixelStride) {
+  using Src = typename Pair::Src;
+  using Dst = typename Pair::Dst;
+  const float *b = errors[0], *a = errors[1];
+  float* c = errors[2];
+  for (int x = 0; x < width; ++x) {
+    const auto above = [&](int i) { return a[x + i]; };
+    const auto current = [&](int i) { return c[x + i]; };
+    float gathered;
+    if constexpr (Diffusion<Pair, Method, Noise>::IsFloydSteinberg) {
+      gathered = GatherFloydSteinberg<Pair, float>(above, current);
+    } else {
+      gathered = GatherTwoRows<Method, float>([&](int i) { return b[x + i]; }, above, current);
+    }
+    const ptrdiff_t at = ptrdiff_t{x} * pixelStride;
+    const float sample = Pair::template Working<float>(LoadOne<Src>(src + at * sizeof(Src)));
+    const int32_t value =
+        call.Pixel(sample, gathered, call.template Threshold<float>(x, rowTerm), c[x]);
+    StoreOne<Dst>(dst + at * sizeof(Dst), value);
+  }
+}
+
+}  // namespace ovk::tone

@@ -1,0 +1,66 @@
+// The entry of the bit reductions: the checks, and the choice of method.
+#pragma once
+
+#include "tone/diffusion_driver.h"
+
+namespace ovk::tone {
+
+// `levels` - 2 is compared unsigned, so that 0 and 1 fail too.
+template <class Pair>
+constexpr uint32_t MostLevels = sizeof(typename Pair::Dst) == 1 ? 256 : 65536;
+
+constexpr uint32_t MostNoise = 100;
+
+// The methods other than the nearest level and four-channel ordered dither take their steps in
+// whole samples, so that a remainder is dropped there only. A caller's quirk that stays.
+template <class Pair>
+RegionRows InWholeSamples(RegionRows rows) {
+  rows.srcStep &= -int64_t{sizeof(typename Pair::Src)};
+  rows.dstStep &= -int64_t{sizeof(typename Pair::Dst)};
+  return rows;
+}
+
+template <class Pair, Layout L>
+Status ReduceBits(const void* src, int srcStep, void* dst, int dstStep, ImageSize size,
+                  uint32_t noise, DitherType ditherType, uint32_t levels, void* buffer) {
+  if (src == nullptr || dst == nullptr) return StatusNullPointer;
+  if (size.width < 1 || size.height < 1) return StatusBadSize;
+  if (noise > MostNoise) return StatusBadNoise;
+  if (levels - 2 > MostLevels<Pair> - 2) return StatusBadLevels;
+
+  const auto intervals = static_cast<int32_t>(levels - 1);
+  const RegionRows bytes{static_cast<const uint8_t*>(src), srcStep, static_cast<uint8_t*>(dst),
+                         dstStep, size};
+  const RegionRows samples = InWholeSamples<Pair>(bytes);
+  const bool noisy = noise != 0;
+  auto* base = buffer == nullptr ? nullptr : AlignWorkBuffer(buffer);
+  switch (ditherType) {
+    case DitherNone:
+      ReduceNearest<Pair, L>(bytes, intervals);
+      return StatusOk;
+    case DitherBayer:
+      if (!noisy) {
+        ReduceBayer<Pair, L>(L == Layout::C4 ? bytes : samples, intervals);
+        return StatusOk;
+      }
+      if (buffer == nullptr) return StatusNullPointer;
+      ReduceBayerNoise<Pair, L>(L == Layout::C4 ? bytes : samples, intervals, noise, base);
+      return StatusOk;
+    case DitherFloydSteinberg:
+      return noisy
+                 ? ReduceDiffused<Pair, FloydSteinberg, true, L>(samples, intervals, noise, buffer)
+                 : ReduceDiffused<Pair, FloydSteinberg, false, L>(samples, intervals, 0, buffer);
+    case DitherJarvisJudiceNinke:
+      return noisy
+                 ? ReduceDiffused<Pair, JarvisJudiceNinke, true, L>(samples, intervals, noise,
+                                                                    buffer)
+                 : ReduceDiffused<Pair, JarvisJudiceNinke, false, L>(samples, intervals, 0, buffer);
+    case DitherStucki:
+      return noisy ? ReduceDiffused<Pair, Stucki, true, L>(samples, intervals, noise, buffer)
+                   : ReduceDiffused<Pair, Stucki, false, L>(samples, intervals, 0, buffer);
+    default:
+      return StatusBadDitherType;
+  }
+}
+
+}  // namespace ovk::tone

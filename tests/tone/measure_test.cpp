@@ -1,0 +1,215 @@
+// The measuring kernels that no export reaches: extrema, searches and sums.
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "tone/extremum.h"
+#include "tone/statistics.h"
+#include "tone/sums.h"
+
+namespace ovk::tone {
+namespace {
+
+constexpr float Nan = std::numeric_limits<float>::quiet_NaN();
+
+// Rows start at a multiple of 16, so that lanes are as the walks' descriptions place them.
+struct Aligned {
+  explicit Aligned(std::vector<float> values) : memory(values.size() + 4) {
+    const auto skew = reinterpret_cast<uintptr_t>(memory.data()) / 4 % 4;
+    data = memory.data() + (4 - skew) % 4;
+    std::copy(values.begin(), values.end(), data);
+  }
+  std::vector<float> memory;
+  float* data;
+};
+
+bool Same(float a, float b) {
+  return std::memcmp(&a, &b, 4) == 0 || (std::isnan(a) && std::isnan(b));
+}
+
+TEST(Extremum, EmptyAndInfiniteRegions) {
+  float min[4] = {}, max[4] = {};
+  int x = -1, y = -1;
+  const float one = 1;
+  ImageMin32fC4Kernel(&one, 0, 0, 1, min);
+  ImageMax32fC3Kernel(&one, 0, 0, 1, max);
+  for (int c = 0; c < 3; ++c) {
+    EXPECT_EQ(min[c], FLT_MAX);
+    EXPECT_EQ(max[c], -FLT_MAX);
+  }
+  ImageMinIndex32fKernel(&one, 0, 0, 1, min, &x, &y);
+  EXPECT_EQ(min[0], FLT_MAX);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 0);
+
+  const Aligned infinite({INFINITY, INFINITY, INFINITY});
+  ImageMin32fKernel(infinite.data, 12, 3, 1, min);
+  EXPECT_EQ(min[0], FLT_MAX);  // a lane that meets +infinity keeps its start value
+  ImageMinIndex32fKernel(infinite.data, 12, 3, 1, min, &x, &y);
+  EXPECT_EQ(min[0], FLT_MAX);
+  EXPECT_EQ(x, 3);  // no sample equals it
+  const Aligned negative({-INFINITY, -INFINITY});
+  ImageMax32fC4Kernel(negative.data, 0, 0, 1, max);
+  ImageMinMax32fKernel(negative.data, 8, 2, 1, min, max);
+  EXPECT_EQ(max[0], -FLT_MAX);
+  EXPECT_EQ(min[0], -INFINITY);
+}
+
+// Which NaN survives is decided by the lane it reaches and the order of the fold.
+TEST(Extremum, NanFollowsTheLanes) {
+  float min[4] = {};
+  const Aligned nan({Nan, Nan, Nan, Nan, Nan, Nan, Nan, Nan});
+  ImageMin32fKernel(nan.data, 4, 1, 1, min);
+  EXPECT_EQ(min[0], FLT_MAX);
+  ImageMin32fC3Kernel(nan.data, 12, 1, 1, min);
+  EXPECT_TRUE(std::isnan(min[0]));
+  EXPECT_EQ(min[1], FLT_MAX);
+  EXPECT_EQ(min[2], FLT_MAX);
+  ImageMin32fC4Kernel(nan.data, 16, 1, 1, min);
+  for (int c = 0; c < 4; ++c) EXPECT_EQ(min[c], FLT_MAX);
+  ImageMin32fC4Kernel(nan.data, 32, 2, 1, min);
+  for (int c = 0; c < 4; ++c) EXPECT_TRUE(std::isnan(min[c]));
+  float four[4] = {1, 2, 3, 4};
+  const Aligned alpha({5, 6, 7, Nan, 1, 2, 3, Nan});
+  ImageMin32fAC4Kernel(alpha.data, 32, 2, 1, four);
+  EXPECT_EQ(std::vector<float>(four, four + 4), (std::vector<float>{1, 2, 3, 4}));
+}
+
+TEST(Extremum, BothAtOnceAgreeWithEachAlone) {
+  std::vector<float> values;
+  for (int i = 0; i < 4 * 23 * 3; ++i)
+    values.push_back(i % 11 == 0 ? Nan : std::sin(static_cast<float>(i) * 0.7f));
+  const Aligned image(values);
+  for (const int width : {0, 1, 2, 3, 5, 8, 23}) {
+    float min[4], max[4], both[2][4];
+    const auto check = [&](int channels) {
+      for (int c = 0; c < channels; ++c) {
+        EXPECT_TRUE(Same(both[0][c], min[c]) && Same(both[1][c], max[c])) << width << " " << c;
+      }
+    };
+    ImageMin32fKernel(image.data + 1, 4 * 23, width, 3, min);
+    ImageMax32fKernel(image.data + 1, 4 * 23, width, 3, max);
+    ImageMinMax32fKernel(image.data + 1, 4 * 23, width, 3, both[0], both[1]);
+    check(1);
+    ImageMin32fC3Kernel(image.data, 12 * 23, width, 3, min);
+    ImageMax32fC3Kernel(image.data, 12 * 23, width, 3, max);
+    ImageMinMax32fC3Kernel(image.data, 12 * 23, width, 3, both[0], both[1]);
+    check(3);
+    ImageMin32fC4Kernel(image.data, 16 * 23, width, 3, min);
+    ImageMax32fC4Kernel(image.data, 16 * 23, width, 3, max);
+    ImageMinMax32fC4Kernel(image.data, 16 * 23, width, 3, both[0], both[1]);
+    check(4);
+    ImageMinMax32fAC4Kernel(image.data, 16 * 23, width, 3, both[0], both[1]);
+    check(3);
+    if (width > 0) {
+      RowMin32fC3(image.data, width, both[0]);
+      ImageMin32fC3Kernel(image.data, 0, width, 1, min);
+      check(1);
+    }
+  }
+}
+
+TEST(Extremum, IndexOfTheFirstOccurrence) {
+  struct Case {
+    std::vector<float> rows;
+    int width;
+    bool minimum;
+    float value;
+    int x, y;
+  };
+  const Case cases[] = {
+      {{5, 4, 3, 2, 9, 1, 7, 1, 3, 3, 3, 3, 1, 0.5f, 2, 2}, 4, true, 0.5f, 1, 3},
+      {{5, 4, 3, 2, 9, 1, 7, 1, 3, 3, 3, 3, 1, 1, 2, 2}, 4, true, 1, 1, 1},
+      {{3, 2, 2, 5, 7, 2}, 3, false, 7, 1, 1},
+  };
+  for (const Case& c : cases) {
+    const Aligned image(c.rows);
+    const int height = static_cast<int>(c.rows.size()) / c.width;
+    float value = 0;
+    int x = -1, y = -1;
+    (c.minimum ? ImageMinIndex32fKernel : ImageMaxIndex32fKernel)(image.data, 4 * c.width, c.width,
+                                                                  height, &value, &x, &y);
+    EXPECT_EQ(value, c.value);
+    EXPECT_EQ(x, c.x);
+    EXPECT_EQ(y, c.y);
+  }
+}
+
+TEST(Extremum, FindValue) {
+  const float pixels[] = {1, 9, 9, -0.0f, 9, 9, 2, 9, 9, 0, 9, 9, 5, 9, 9, 0, 9, 9};
+  int index = -1;
+  RowFindValue32fC3(pixels, 3, 0.0f, &index);
+  EXPECT_EQ(index, 1);
+  RowFindValue32fC3(pixels, 3, Nan, &index);
+  EXPECT_EQ(index, 3);
+  RowFindValue32fC3(pixels, 0, 1, &index);
+  EXPECT_EQ(index, 0);
+  RowFindValue32fC3(pixels, 6, 5, &index);  // past a group of four
+  EXPECT_EQ(index, 4);
+  RowFindValue32fC4(pixels, 4, 9, &index);
+  EXPECT_EQ(index, 1);
+}
+
+TEST(Sums, IntegersAreExactInEveryRegime) {
+  double sums[4] = {};
+  const std::vector<int16_t> low(65536, -32768);
+  ImageSum16sKernel(low.data(), 0, 65535, 1, sums);
+  EXPECT_EQ(sums[0], -2147450880.0);
+  ImageSum16sKernel(low.data(), 0, 65536, 1, sums);
+  EXPECT_EQ(sums[0], -2147483648.0);
+  ImageSum16sC4Kernel(low.data(), 0, 16384, 4096, sums);
+  EXPECT_EQ(sums[3], -32768.0 * 16384 * 4096);
+  ImageSum16sC3Kernel(low.data() + 1, 0, 21845, 3, sums);
+  EXPECT_EQ(sums[2], -32768.0 * 21845 * 3);
+
+  const std::vector<uint8_t> white(4 * 1031, 255);
+  for (const int width : {511, 512, 1023, 1024, 1031}) {
+    ImageSum8uC4Kernel(white.data(), 0, width, 3, sums);
+    EXPECT_EQ(sums[0], 255.0 * width * 3);
+    ImageSum8uC3Kernel(white.data() + 1, 0, width, 2, sums);
+    EXPECT_EQ(sums[2], 255.0 * width * 2);
+  }
+  ImageSum8uC4Kernel(white.data(), 0, 511, 16481, sums);
+  EXPECT_EQ(sums[3], 2147556705.0);
+  ImageSum8uKernel(white.data() + 3, 0, 4000, 3000, sums);
+  EXPECT_EQ(sums[0], 255.0 * 4000 * 3000);
+
+  // The fourth channel is read and left out.
+  const uint8_t pixel[8] = {1, 2, 3, 200, 4, 5, 6, 200};
+  ImageSum8uAC4Kernel(pixel, 0, 2, 5, sums);
+  EXPECT_EQ(std::vector<double>(sums, sums + 3), (std::vector<double>{25, 35, 45}));
+  const int16_t signed_pixel[4] = {-1, 2, -3, 9};
+  ImageSum16sAC4Kernel(signed_pixel, 0, 1, 7, sums);
+  EXPECT_EQ(std::vector<double>(sums, sums + 3), (std::vector<double>{-7, 14, -21}));
+  sums[0] = 7;
+  ImageSum8uC3Kernel(pixel, 0, 0, 3, sums);
+  EXPECT_EQ(sums[0], 0);
+}
+
+TEST(Sums, FloatsFollowTheirLanes) {
+  double sums[4] = {};
+  const float three[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+  ImageSum32fC3Kernel(three, 0, 3, 1, sums);
+  EXPECT_EQ(std::vector<double>(sums, sums + 3), (std::vector<double>{12, 15, 18}));
+  const float big = 2e38f;
+  const Aligned pair({big, 0, 0, 0, big, 0, 0, 0});
+  ImageSum32fC4Kernel(pair.data, 0, 2, 1, sums);
+  EXPECT_EQ(sums[0], INFINITY);  // both meet in the row's single-precision total
+  ImageSum32fC4Kernel(pair.data, 16, 1, 2, sums);
+  EXPECT_EQ(sums[0], 2 * double{big});
+  const Aligned alpha({1, 2, 3, Nan, 1, 2, 3, Nan, 1, 2, 3, Nan});
+  ImageSum32fAC4Kernel(alpha.data, 0, 3, 2, sums);
+  EXPECT_EQ(std::vector<double>(sums, sums + 3), (std::vector<double>{6, 12, 18}));
+  const Aligned withNan({1, Nan, 3});
+  ImageSum32fC3Kernel(withNan.data, 0, 1, 1, sums);
+  EXPECT_EQ(sums[0], 1);
+  EXPECT_TRUE(std::isnan(sums[1]));
+}
+
+}  // namespace
+}  // namespace ovk::tone
