@@ -2,10 +2,10 @@
 //
 // pow(t, e) for e a little above 1/3 is cbrt(t) t^(e - 1/3). The root comes from an estimate of a
 // few per cent refined by two Halley steps in single precision and a Newton step in double
-// precision, the second factor from the logarithm to first order; together within about 2^-43 of
-// the exact power, whatever the processor's reciprocal estimates. Where that lies too close to the
-// midpoint of two floats to tell how the standard function's result rounds, the lane asks the
-// standard function itself: for 0.002 % of the floats in 0.008856..2.
+// precision, the second factor from a rough logarithm to first order; together within about 2^-42
+// of the exact power, whatever the processor's reciprocal estimates. Where that lies too close to
+// the midpoint of two floats to tell how the standard function's result rounds, the lane asks the
+// standard function itself: for 0.006 % of the floats in 0.008856..2.
 #pragma once
 
 #include <cmath>
@@ -19,9 +19,9 @@ constexpr double ThirdOfSingle = 0.3333333432674408;
 constexpr double ExcessOverThird = ThirdOfSingle - 1.0 / 3;
 
 // How close to the midpoint of two floats an estimate may lie and still round surely: in units
-// of 2^-29 of the float's last place, which the 29 bits of a double below a float's hold. 2^12 of
-// them are 2^-17 of that place, some 2^-40 of the value.
-constexpr int64_t Doubt = int64_t{1} << 12;
+// of 2^-29 of the float's last place, which the 29 bits of a double below a float's hold. 2^14 of
+// them are 2^-15 of that place, some 2^-38 of the value.
+constexpr int64_t Doubt = int64_t{1} << 14;
 constexpr int64_t Midpoint = int64_t{1} << 28;
 
 // The processor's estimate of 1 / d, refined by one Newton step to about 2^-22.
@@ -30,16 +30,17 @@ inline F32x4 RefinedReciprocal(F32x4 d) {
   return (r + r) - ((d * r) * r);
 }
 
-// ln t to about 2^-22 absolute, for positive normal t: with t = 2^e m, m in [0.75, 1.5),
-// ln m = 2 atanh(s), s = (m - 1) / (m + 1), to the order of s^7.
+// ln t to within 1.1e-5, for positive normal t: with t = 2^e (1 + s), s in [-0.25, 0.5), a fit of
+// ln(1 + s) of the fifth degree.
 inline F32x4 RoughLogarithm(F32x4 t) {
   const I32x4 bits = As<I32x4>(t);
-  const I32x4 shifted = bits - 0x3F400000;  // the exponent of t / 0.75
-  const I32x4 exponent = shifted >> 23;
-  const F32x4 m = As<F32x4>(bits - (exponent << 23));
-  const F32x4 s = (m - 1.0f) * RefinedReciprocal(m + 1.0f), s2 = s * s;
-  const F32x4 series = ((s2 * (1.0f / 7) + (1.0f / 5)) * s2 + (1.0f / 3)) * s2 + 1.0f;
-  return ToFloat(exponent) * 0.6931472f + (s + s) * series;
+  const I32x4 exponent = (bits - 0x3F400000) >> 23;  // of t / 0.75
+  const F32x4 s = As<F32x4>(bits - (exponent << 23)) - 1.0f;
+  const F32x4 fit =
+      ((((s * 0.12831185f - 0.25547373f) * s + 0.34053327f) * s - 0.50026996f) * s + 0.99985581f) *
+          s +
+      2.8092357e-6f;
+  return ToFloat(exponent) * 0.6931472f + fit;
 }
 
 // The root in single precision, from an estimate of some per cent by the bits and two Halley
@@ -56,7 +57,7 @@ inline F32x4 SingleCubeRoots(F32x4 t) {
 }
 
 // Estimates of pow(t, ThirdOfSingle): the single-precision root refined by a Newton step in double
-// precision, to about 2^-44, with the excess of the exponent over 1/3 to first order.
+// precision, to about 2^-42, with the excess of the exponent over 1/3 to first order.
 inline Pair<F64x2> EstimatedCubeRoots(F32x4 t) {
   const F32x4 y = SingleCubeRoots(t);
   const Pair<F64x2> yd = ToDoubles(y), td = ToDoubles(t);
