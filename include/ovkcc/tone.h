@@ -161,8 +161,9 @@ Status OVK_CALL ovkiReduceBits_8u1u_C1R(const uint8_t* src, int srcStep, uint8_t
 /* Tone mapping of float images to 8 bits: trunc(sample x k) within 0..255, with k = 255 over the
  * region's maximum (Linear) or over twice its mean (Mean). A product beyond 255, +infinity
  * included, gives 255 and NaN gives 0. A negative statistic writes nothing and returns
- * StatusNoOperation; one that is zero, tiny or NaN sets the region to 0. Source rows lie at
- * offsets rounded down to whole floats. The destination may be the source itself. Returns
+ * StatusNoOperation; one that is zero, tiny or NaN sets the region to 0. srcStep is a multiple of
+ * 4 (the statistic takes it as it is, the mapping rounds each row's offset down to whole floats).
+ * The destination may be the source itself. Returns
  * StatusOk, StatusNoOperation, StatusNullPointer or StatusBadSize. */
 Status OVK_CALL ovkiToneMapLinear_32f8u_C1R(const float* src, int srcStep, uint8_t* dst,
                                             int dstStep, ImageSize roiSize);

@@ -44,7 +44,10 @@ void FillRowUnits(const uint8_t* pattern, uint8_t* dst, ptrdiff_t length, int32_
       blocks.template operator()<StoreMode::Cached>();
     }
   }
-  for (; length >= 16; advance(16)) Store(dst, Load<U8x16>(pattern + phase));
+  while (length >= 16) {
+    Store(dst, Load<U8x16>(pattern + phase));
+    advance(16);
+  }
   for (ptrdiff_t i = 0; i < length; ++i) dst[i] = pattern[(phase + i) % PatternBytes];
 }
 

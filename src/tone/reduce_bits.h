@@ -20,6 +20,12 @@ RegionRows InWholeSamples(RegionRows rows) {
   return rows;
 }
 
+template <class Pair, class Method, Layout L>
+Status Diffuse(const RegionRows& rows, int32_t intervals, uint32_t noise, void* buffer) {
+  return noise != 0 ? ReduceDiffused<Pair, Method, true, L>(rows, intervals, noise, buffer)
+                    : ReduceDiffused<Pair, Method, false, L>(rows, intervals, 0, buffer);
+}
+
 template <class Pair, Layout L>
 Status ReduceBits(const void* src, int srcStep, void* dst, int dstStep, ImageSize size,
                   uint32_t noise, DitherType ditherType, uint32_t levels, void* buffer) {
@@ -32,32 +38,27 @@ Status ReduceBits(const void* src, int srcStep, void* dst, int dstStep, ImageSiz
   const RegionRows bytes{static_cast<const uint8_t*>(src), srcStep, static_cast<uint8_t*>(dst),
                          dstStep, size};
   const RegionRows samples = InWholeSamples<Pair>(bytes);
-  const bool noisy = noise != 0;
-  auto* base = buffer == nullptr ? nullptr : AlignWorkBuffer(buffer);
   switch (ditherType) {
     case DitherNone:
       ReduceNearest<Pair, L>(bytes, intervals);
       return StatusOk;
-    case DitherBayer:
-      if (!noisy) {
-        ReduceBayer<Pair, L>(L == Layout::C4 ? bytes : samples, intervals);
-        return StatusOk;
+    case DitherBayer: {
+      const RegionRows& rows = L == Layout::C4 ? bytes : samples;
+      if (noise == 0) {
+        ReduceBayer<Pair, L>(rows, intervals);
+      } else if (buffer != nullptr) {
+        ReduceBayerNoise<Pair, L>(rows, intervals, noise, AlignWorkBuffer(buffer));
+      } else {
+        return StatusNullPointer;
       }
-      if (buffer == nullptr) return StatusNullPointer;
-      ReduceBayerNoise<Pair, L>(L == Layout::C4 ? bytes : samples, intervals, noise, base);
       return StatusOk;
+    }
     case DitherFloydSteinberg:
-      return noisy
-                 ? ReduceDiffused<Pair, FloydSteinberg, true, L>(samples, intervals, noise, buffer)
-                 : ReduceDiffused<Pair, FloydSteinberg, false, L>(samples, intervals, 0, buffer);
+      return Diffuse<Pair, FloydSteinberg, L>(samples, intervals, noise, buffer);
     case DitherJarvisJudiceNinke:
-      return noisy
-                 ? ReduceDiffused<Pair, JarvisJudiceNinke, true, L>(samples, intervals, noise,
-                                                                    buffer)
-                 : ReduceDiffused<Pair, JarvisJudiceNinke, false, L>(samples, intervals, 0, buffer);
+      return Diffuse<Pair, JarvisJudiceNinke, L>(samples, intervals, noise, buffer);
     case DitherStucki:
-      return noisy ? ReduceDiffused<Pair, Stucki, true, L>(samples, intervals, noise, buffer)
-                   : ReduceDiffused<Pair, Stucki, false, L>(samples, intervals, 0, buffer);
+      return Diffuse<Pair, Stucki, L>(samples, intervals, noise, buffer);
     default:
       return StatusBadDitherType;
   }

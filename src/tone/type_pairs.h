@@ -51,7 +51,8 @@ struct TypePair {
   static constexpr bool Narrows = !FromFloat && sizeof(Source) > sizeof(Destination);
 
   // Where a family rounds a level to the nearest whole sample, halves up, instead of truncating it
-  // (Floyd-Steinberg, and ordered dither with noise in one and three channels).
+  // (Floyd-Steinberg, and ordered dither with noise in one and three channels). The same pairs add
+  // up the Floyd-Steinberg errors of the row above in another order.
   static constexpr bool CanRoundLevels =
       FromFloat || (std::is_same_v<Source, int16_t> && std::is_same_v<Destination, uint8_t>);
 
