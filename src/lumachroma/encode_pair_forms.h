@@ -5,7 +5,7 @@
 // exact ones add a half or an eighth of a unit, the others floor each product by itself.
 #pragma once
 
-#include "lumachroma/pair_arithmetic.h"
+#include "lumachroma/encode_arithmetic.h"
 
 namespace ovk::lumachroma {
 
@@ -28,18 +28,18 @@ struct EncodePairsQ16 {
 template <ForwardMatrix M>
 struct EncodePairsTruncatedLuma {
   Triple<U8x16> operator()(const Triple<U8x16>& rgb) const {
-    return {LumaQ8<M.y, LumaOffset * 256, 8>(rgb), ExactPairChroma<M.cb, PairChromaHalf>(rgb),
-            ExactPairChroma<M.cr, PairChromaHalf>(rgb)};
+    return {ScaledLuma<M.y, Products::FlooredMagnitudes, LumaOffset * 256, 8>(rgb),
+            ExactPairChroma<M.cb, PairChromaHalf>(rgb), ExactPairChroma<M.cr, PairChromaHalf>(rgb)};
   }
 };
 
 // Luma from Q15 products floored to 1/128, chroma from pair sums times 2^Scale with products
 // floored by themselves; both with the biases given, in their own units.
-template <Weights Luma, int LumaBias, ForwardMatrix M, NegativeWeights P, int Scale, int ChromaBias,
+template <Weights Luma, int LumaBias, ForwardMatrix M, Products P, int Scale, int ChromaBias,
           int Shift>
 struct EncodePairsScaled {
   Triple<U8x16> operator()(const Triple<U8x16>& rgb) const {
-    return {LumaQ8<Luma, LumaBias, 7>(rgb),
+    return {ScaledLuma<Luma, Products::FlooredMagnitudes, LumaBias, 7>(rgb),
             ScaledPairChroma<M.cb, P, Scale, ChromaBias, Shift>(rgb),
             ScaledPairChroma<M.cr, P, Scale, ChromaBias, Shift>(rgb)};
   }

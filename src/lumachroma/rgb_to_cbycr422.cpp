@@ -19,20 +19,20 @@ constexpr ForwardMatrix HdtvQ15 = CoefSet709Hdtv::ForwardQ15;
 // their Cb. Callers see one unit more often in Cr; that stays.
 constexpr int32_t CrPairBias = PairChromaHalf - 2;
 
-using MeanGroups = EncodePairsScaled<CoefSet601::LumaQ15, LumaHalfQ7, Bt601,
-                                     NegativeWeights::Signed, 6, ChromaHalfQ7, 7>;
+using MeanGroups = EncodePairsScaled<CoefSet601::LumaQ15, LumaHalfQ7, Bt601, Products::Floored, 6,
+                                     ChromaHalfQ7, 7>;
 using MeanPairs = EncodePairsQ16<Bt601, LumaHalfQ16, LumaHalfQ16, PairChromaHalf, CrPairBias>;
 
-template <NegativeWeights P>
+template <Products P>
 using HdtvGroups = Limited<EncodePairsScaled<HdtvQ15.y, 64, HdtvQ15, P, 6, ChromaHalfQ6, 6>>;
 using HdtvPairs = Limited<EncodePairsQ16<Hdtv, HalfQ16, HalfQ16, PairChromaHalf, CrPairBias>>;
 
 constexpr auto BgrToCbYCr422AC4C2Row =
     EncodeRow422<Bgr4, CbYCr422, MeanGroups, GroupsOf<8>, MeanPairs>;
 constexpr auto BgrToCbYCr422HdtvAC4C2Row =
-    EncodeRow422<Bgr4, CbYCr422, HdtvGroups<NegativeWeights::Signed>, GroupsOf<8>, HdtvPairs>;
+    EncodeRow422<Bgr4, CbYCr422, HdtvGroups<Products::Floored>, GroupsOf<8>, HdtvPairs>;
 constexpr auto BgrToCbYCr422HdtvC3C2Row =
-    EncodeRow422<Bgr3, CbYCr422, HdtvGroups<NegativeWeights::Magnitudes>, ThirtyTwosThenEight,
+    EncodeRow422<Bgr3, CbYCr422, HdtvGroups<Products::FlooredMagnitudes>, ThirtyTwosThenEight,
                  HdtvPairs>;
 
 // Chroma at each even column 2k from the pixels 2k - 1, 2k and 2k + 1 with the weights 1/4, 1/2

@@ -15,18 +15,21 @@ using namespace lumachroma;
 // in 1/64. The biases hold the offsets and a half (floored luma), 1/8 (floored chroma, as in the
 // reference) or 1/32 (rounded form, which so comes out a unit low about half the time).
 constexpr Finishes FlooredQ7{2112, 7, 16400, 7};
-constexpr Finishes FlooredHdtv{64, 7, 8224, 6, {1, 254}};
+constexpr Finishes FlooredHdtv{64, 7, 8224, 6};
 constexpr Finishes RoundedQ6{1026, 6, 8194, 6};
 
-using Floored601 = EncodeBlocksScaled<CoefSet601::ForwardQ15Q16, Products::Floored, FlooredQ7>;
-using Floored709 = EncodeBlocksScaled<CoefSet709Csc::ForwardQ15Q16, Products::Floored, FlooredQ7>;
+using Floored601 =
+    EncodeBlocksScaled<CoefSet601::ForwardQ15Q16, Products::FlooredMagnitudes, FlooredQ7>;
+using Floored709 =
+    EncodeBlocksScaled<CoefSet709Csc::ForwardQ15Q16, Products::FlooredMagnitudes, FlooredQ7>;
 using FlooredHdtv709 =
-    EncodeBlocksScaled<CoefSet709Hdtv::ForwardQ15, Products::Floored, FlooredHdtv>;
-using Rounded601 = EncodeBlocksScaled<CoefSet601::ForwardQ14, Products::Rounded, RoundedQ6>;
+    EncodeBlocksScaled<CoefSet709Hdtv::ForwardQ15, Products::FlooredMagnitudes, FlooredHdtv>;
+using Rounded601 =
+    EncodeBlocksScaled<CoefSet601::ForwardQ14, Products::RoundedMagnitudes, RoundedQ6>;
 
 using Reference601 = EncodeBlocksQ16<CoefSet601::ForwardQ16>;
 using Reference709 = EncodeBlocksQ16<CoefSet709Csc::ForwardQ16>;
-using ReferenceHdtv709 = EncodeBlocksQ16<CoefSet709Hdtv::ForwardQ16, 0, Range{1, 254}>;
+using ReferenceHdtv709 = EncodeBlocksQ16<CoefSet709Hdtv::ForwardQ16, 0>;
 
 // Where the body form ends: groups of 8 pixels up to a multiple of 16, then one group of 4 if the
 // width leaves 4 or more; or groups of 16, then one group of 8 if it leaves 8 or more.
@@ -48,7 +51,9 @@ template <class Pixels, class Planes>
 constexpr auto Sixteens601 = Kernel<Pixels, Planes, Rounded601, SixteensThenEight, Reference601>;
 template <class Pixels>
 constexpr auto Sixteens709 = Kernel<Pixels, CbCrPairs, Floored709, SixteensThenEight, Reference709>;
-constexpr auto Hdtv709 = Kernel<Bgr4, CbCrPlanes, FlooredHdtv709, EightsThenFour, ReferenceHdtv709>;
+// Limited to 1..254, as the 4:2:2 forms of this matrix are.
+constexpr auto Hdtv709 = MapRowPairs<Bgr4, CbCrPlanes, Limited<Encode420<FlooredHdtv709>>,
+                                     EightsThenFour, Limited<Encode420<ReferenceHdtv709>>>;
 
 constexpr Checks From2x2{.minSize = {2, 2}, .block = Sampling420};
 constexpr Checks From1x1{.block = Sampling420};

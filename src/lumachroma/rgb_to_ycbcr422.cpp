@@ -24,7 +24,7 @@ constexpr auto PairSumRow = EncodeRow422<From, To, PairSumGroups, GroupsOf<8>, P
 
 // The product kernels: products floored one by one in the groups, chroma rounded by an eighth.
 using ProductGroups = EncodePairsScaled<CoefSet601::LumaQ15, LumaHalfQ7, Bt601,
-                                        NegativeWeights::Magnitudes, 5, ChromaEighthQ6, 6>;
+                                        Products::FlooredMagnitudes, 5, ChromaEighthQ6, 6>;
 using ProductPairs =
     EncodePairsQ16<Bt601, LumaHalfQ16, LumaHalfQ16, PairChromaEighth, PairChromaEighth>;
 

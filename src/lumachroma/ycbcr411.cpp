@@ -18,8 +18,10 @@ using Planes = LayoutP3<Sampling411>;
 constexpr Finishes FlooredQ7{2112, 7, 16400, 7};
 constexpr Finishes TruncatedQ6{1024, 6, 8192, 6};
 
-using Floored = EncodeBlocksScaled<CoefSet601::ForwardQ15Q16, Products::Floored, FlooredQ7>;
-using Rounded = EncodeBlocksScaled<CoefSet601::ForwardQ14, Products::Rounded, TruncatedQ6>;
+using Floored =
+    EncodeBlocksScaled<CoefSet601::ForwardQ15Q16, Products::FlooredMagnitudes, FlooredQ7>;
+using Rounded =
+    EncodeBlocksScaled<CoefSet601::ForwardQ14, Products::RoundedMagnitudes, TruncatedQ6>;
 using EncodeReference = EncodeBlocksQ16<CoefSet601::ForwardQ16>;
 
 using SignedF13 =

@@ -3,7 +3,7 @@
 // reproduce 32-bit scalar code; the others floor or round each 16-bit product by itself.
 #pragma once
 
-#include "lumachroma/pair_arithmetic.h"
+#include "lumachroma/encode_arithmetic.h"
 
 namespace ovk::lumachroma {
 
@@ -64,20 +64,16 @@ struct YuvDirectQ15 {
 // samples floored to 1/64. Every product floors, so white comes out as (254, 127, 127).
 struct YuvScaled {
   template <Weights W>
-  static I16x8 Chroma(const Triple<I16x8>& samples) {
-    const Triple<I16x8> scaled = Map([](I16x8 v) { return v << 7; }, samples);
-    return (ScaledDot<W, NegativeWeights::Signed>(scaled) >> 6) + ChromaOffset;
+  static I16x8 Chroma(const Triple<I16x8>& rgb) {
+    return ScaledSum<W, Products::Floored, 7, ChromaOffset * 64, 6>(rgb);
   }
 
   static Triple<I16x8> Pixel(const Triple<I16x8>& rgb) {
-    return {I16x8(0), Chroma<YuvDirectQ15::U>(rgb), Chroma<YuvDirectQ15::V>(rgb)};
+    return {ScaledLumaSum<YuvLumaLight, Products::FlooredMagnitudes, 8, 0, 8>(rgb),
+            Chroma<YuvDirectQ15::U>(rgb), Chroma<YuvDirectQ15::V>(rgb)};
   }
 
-  Triple<U8x16> operator()(const Triple<U8x16>& rgb) const {
-    Triple<U8x16> yuv = PerPixelTriple(Pixel, rgb);
-    yuv[0] = LumaQ8<YuvLumaLight, 0, 8>(rgb);
-    return yuv;
-  }
+  Triple<U8x16> operator()(const Triple<U8x16>& rgb) const { return PerPixelTriple(Pixel, rgb); }
 };
 
 // Twice the luma from products of 4-fold samples floored to 1/2, plus one, from which U and V are

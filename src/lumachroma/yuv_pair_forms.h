@@ -11,16 +11,11 @@ namespace ovk::lumachroma {
 // The Q15 luma weights of the scaled forms, which sum to 32769.
 constexpr Weights YuvLumaQ15{9798, 19235, 3736};
 
-// The sums over the 2 x 2 blocks of two rows.
-inline Triple<I16x8> BlockSums(const Triple<U8x16>& top, const Triple<U8x16>& bottom) {
-  return Map([](I16x8 a, I16x8 b) { return a + b; }, SumsOfPairs(top), SumsOfPairs(bottom));
-}
-
 // Exact: each luma rounded with LumaBias, the colour differences of the pair's sums with DiffBias.
 template <int32_t LumaBias, int32_t DiffBias>
 struct YuvPairsQ16 {
   Triple<U8x16> operator()(const Triple<U8x16>& rgb) const {
-    const auto [u, v] = ExactUV<DiffBias, 1>(SumsOfPairs(rgb));
+    const auto [u, v] = ExactUV<DiffBias, 1>(PairSums(rgb));
     return {ExactLuma<YuvLuma, LumaBias>(rgb), Narrow(u), Narrow(v)};
   }
 };
@@ -42,8 +37,8 @@ struct YuvPairsSplitProducts {
 
   Triple<U8x16> operator()(const Triple<U8x16>& rgb) const {
     const Pair<I16x8> twice = Map(Twice, Halves(rgb));
-    const I16x8 half = SumsOfPairs(twice) >> 1;
-    const Triple<I16x8> sums = SumsOfPairs(rgb);
+    const I16x8 half = AddPairs(twice) >> 1;
+    const Triple<I16x8> sums = PairSums(rgb);
     return {PackSaturated<uint8_t>(Map([](I16x8 v) { return v >> 1; }, twice)),
             Narrow(MulHigh(sums[2] - half, I16x8(16121)) + ChromaOffset),
             Narrow(MulHigh(sums[0] - half, I16x8(28737)) + ChromaOffset)};
@@ -69,8 +64,8 @@ inline Pair<U8x16> RoundedProductUV(I16x8 blue, I16x8 red) {
 struct YuvPairsRoundedProducts {
   Triple<U8x16> operator()(const Triple<U8x16>& rgb) const {
     const Pair<I16x8> times64 = Map(LumaTimes64, Halves(rgb));
-    const I16x8 luma = SumsOfPairs(times64);
-    const Triple<I16x8> sums = SumsOfPairs(rgb);
+    const I16x8 luma = AddPairs(times64);
+    const Triple<I16x8> sums = PairSums(rgb);
     const auto [u, v] = RoundedProductUV((sums[2] << 6) - luma, (sums[0] << 6) - luma);
     return {LumaOfTimes64(times64), u, v};
   }
@@ -91,9 +86,9 @@ struct YuvPairsTenBit {
     const Triple<Pair<I16x8>> wide = Map(tenBits, rgb);
     const Pair<I16x8> twice = {Twice({wide[0][0], wide[1][0], wide[2][0]}),
                                Twice({wide[0][1], wide[1][1], wide[2][1]})};
-    const I16x8 luma = SumsOfPairs(twice);
+    const I16x8 luma = AddPairs(twice);
     const auto difference = [&](const Pair<I16x8>& x, int16_t weight) {
-      return Narrow((MulHigh((SumsOfPairs(x) >> 1) - luma, I16x8(weight)) >> 1) + ChromaOffset);
+      return Narrow((MulHigh((AddPairs(x) >> 1) - luma, I16x8(weight)) >> 1) + ChromaOffset);
     };
     return {PackSaturated<uint8_t>(Map([](I16x8 v) { return v >> 1; }, twice)),
             difference(wide[2], 16121), difference(wide[0], 28737)};
@@ -138,7 +133,7 @@ struct YuvBlocksRoundedProducts {
   Quad<U8x16> operator()(const Triple<U8x16>& top, const Triple<U8x16>& bottom) const {
     const Pair<I16x8> upper = Map(LumaTimes64, Halves(top));
     const Pair<I16x8> lower = Map(LumaTimes64, Halves(bottom));
-    const I16x8 half = As<I16x8>(As<U16x8>(SumsOfPairs(upper) + SumsOfPairs(lower)) >> 1);
+    const I16x8 half = As<I16x8>(As<U16x8>(AddPairs(upper) + AddPairs(lower)) >> 1);
     const Triple<I16x8> sums = BlockSums(top, bottom);
     const auto [u, v] = RoundedProductUV((sums[2] << 5) - half, (sums[0] << 5) - half);
     return {LumaOfTimes64(upper), LumaOfTimes64(lower), u, v};
@@ -155,7 +150,7 @@ struct YuvBlocksHalfStep {
 
   Quad<U8x16> operator()(const Triple<U8x16>& top, const Triple<U8x16>& bottom) const {
     const Pair<I16x8> upper = Map(Twice, Halves(top)), lower = Map(Twice, Halves(bottom));
-    const I16x8 mean = (SumsOfPairs(upper) + SumsOfPairs(lower)) >> 2;
+    const I16x8 mean = (AddPairs(upper) + AddPairs(lower)) >> 2;
     const Triple<I16x8> sums = BlockSums(top, bottom);
     const auto luma = [](const Pair<I16x8>& twice) {
       return PackSaturated<uint8_t>(Map([](I16x8 v) { return v >> 1; }, twice));
