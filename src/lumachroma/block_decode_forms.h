@@ -5,30 +5,6 @@
 
 namespace ovk::lumachroma {
 
-// F12 on the bytes as they stand: the offsets and the rounding half are folded into the chroma
-// terms, which are floored before they are.
-template <InverseMatrix M, FoldedOffsets O>
-struct DecodeFolded {
-  static constexpr int Shift = 3;
-
-  static I16x8 LumaTerm(I16x8 luma) { return MulHigh(luma << 7, M.y); }
-
-  static Triple<I16x8> ChromaTerms(I16x8 blue, I16x8 red) {
-    const I16x8 cb = blue << 7, cr = red << 7;
-    return {MulHigh(cr, M.crToR) - O.r, O.g - (MulHigh(cb, M.cbToG) + MulHigh(cr, M.crToG)),
-            MulHigh(cb, M.cbToB) - O.b};
-  }
-};
-
-// A form whose pixels are (luma term + chroma term) >> Shift, so that a chroma term can serve
-// several pixels.
-template <class Form>
-concept SeparatesTerms = requires(I16x8 v) {
-  Form::LumaTerm(v);
-  Form::ChromaTerms(v, v);
-  Form::Shift;
-};
-
 // One row of 16 pixels, from their luma and each channel's chroma terms.
 template <SeparatesTerms Form>
 Triple<U8x16> WithLuma(U8x16 luma, const Triple<Pair<I16x8>>& terms) {

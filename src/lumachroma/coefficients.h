@@ -53,6 +53,10 @@ struct CoefSet601 {
   static constexpr FoldedOffsets FoldedF12{1779, 1089, 2211};
   static constexpr InverseMatrix SecondInverseF12{4768, 6537, 3330, 1606, 8262};
   static constexpr FoldedOffsets SecondFoldedF12{1779, 1084, 2210};
+  // A third set of offsets, with which Y = 16 and neutral chroma give exactly 0.
+  static constexpr FoldedOffsets ThirdFoldedF12{1783, 1085, 2214};
+  // A third F12 form, a unit low in four weights, for a form that truncates.
+  static constexpr InverseMatrix ThirdInverseF12{4767, 6537, 3330, 1605, 8261};
   // A third Q16 form, 10 above the reference in luma and 65 below it in Cb to green.
   static constexpr InverseMatrix ThirdInverseQ16{76294, 104595, 53281, 25625, 132186};
 
@@ -98,6 +102,16 @@ struct CoefSetYuv {
   static constexpr int32_t VQ16 = 57475;
 
   static constexpr InverseMatrix InverseQ16{65536, 74711, 38076, 25821, 133169, 0};
+  static constexpr InverseMatrix LesserInverseQ16{65536, 74710, 38075, 25820, 133168, 0};
+  // The same weights a unit or two apart in F13 and F12; the luma weight is one, so that luma
+  // passes as it is. The first F13 set also serves as Q16 in whole multiples of 8.
+  static constexpr InverseMatrix InverseF13{8192, 9338, 4759, 3227, 16645, 0};
+  static constexpr InverseMatrix SecondInverseF13{8192, 9339, 4760, 3228, 16646, 0};
+  static constexpr InverseMatrix ThirdInverseF13{8192, 9338, 4759, 3227, 16646, 0};
+  static constexpr InverseMatrix InverseF12{4096, 4669, 2380, 1614, 8323, 0};
+  static constexpr InverseMatrix InverseF13AsQ16{
+      65536, 8 * InverseF13.crToR, 8 * InverseF13.crToG, 8 * InverseF13.cbToG, 8 * InverseF13.cbToB,
+      0};
 };
 
 }  // namespace ovk::lumachroma

@@ -18,7 +18,7 @@ constexpr InverseMatrix F12AsQ16 = [] {
   const InverseMatrix m = CoefSet601::InverseF12;
   return InverseMatrix{16 * m.y, 16 * m.crToR, 16 * m.crToG, 16 * m.cbToG, 16 * m.cbToB};
 }();
-using TruncatedQ12 = DecodeQ16<F12AsQ16, Finish::Truncate>;
+using TruncatedQ12 = DecodeQ16<F12AsQ16, TruncateEach>;
 
 using CrCbPlanes = LayoutP3<Sampling420, ChromaOrder::CrCb>;
 

@@ -13,9 +13,9 @@ using namespace lumachroma;
 
 constexpr auto Yuv420ToRgbP3Image = EachRow<MapRow<Planes420, RgbPlanes, YuvToRgbTruncated>>;
 constexpr auto Yuv420ToRgbP3C3Image =
-    EachRow<MapRow<Planes420, Rgb3, YuvToRgbScaledQ1<YuvInverseF13A>>>;
+    EachRow<MapRow<Planes420, Rgb3, YuvToRgbScaledQ1<CoefSetYuv::InverseF13>>>;
 constexpr auto Yuv420ToBgrP3C3Image =
-    EachRow<MapRow<Planes420, Bgr3, YuvToRgbScaledQ1<YuvInverseF13B>>>;
+    EachRow<MapRow<Planes420, Bgr3, YuvToRgbScaledQ1<CoefSetYuv::SecondInverseF13>>>;
 // An odd number of blocks leaves the last to the exact form.
 constexpr auto Yuv420ToRgbP3AC4Image =
     EachRow<MapRow<Planes420, Rgb4SetAlpha, YuvToRgbScaledQ4, GroupsOf<4>, YuvToRgbRounded>>;

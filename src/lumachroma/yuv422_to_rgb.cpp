@@ -10,7 +10,7 @@ namespace {
 
 using namespace lumachroma;
 
-using ScaledQ1 = YuvToRgbScaledQ1<YuvInverseF13A>;
+using ScaledQ1 = YuvToRgbScaledQ1<CoefSetYuv::InverseF13>;
 
 constexpr auto Yuv422ToRgbP3Row =
     DecodeRow422<Planes422, RgbPlanes, ScaledQ1, GroupsOf<16>, YuvToRgbTruncated, YuvToRgbQ13>;
