@@ -18,11 +18,7 @@ struct Packed422 : Order {
   static constexpr ChromaOrder Chroma = Order::Order;
 
   static Triple<U8x16> Load(const uint8_t* bytes) {
-    const auto [a, b] = LoadAll<U16x8, 2>(bytes);
-    const auto bytesOf = [](U16x8 low, U16x8 high) {
-      return PackSaturated<uint8_t>(Pair<I16x8>{As<I16x8>(low), As<I16x8>(high)});
-    };
-    const U8x16 even = bytesOf(a & 0xFF, b & 0xFF), odd = bytesOf(a >> 8, b >> 8);
+    const auto [even, odd] = Deinterleave(LoadAll<U8x16, 2>(bytes));
     const U8x16 luma = Order::LumaFirst ? even : odd, chroma = Order::LumaFirst ? odd : even;
     const U8x16 first = Permute(chroma, [](int i) { return i & ~1; });
     const U8x16 second = Permute(chroma, [](int i) { return i | 1; });
