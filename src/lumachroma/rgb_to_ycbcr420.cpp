@@ -36,10 +36,6 @@ using ReferenceHdtv709 = EncodeBlocksQ16<CoefSet709Hdtv::ForwardQ16, 0>;
 constexpr int EightsThenFour(int width) { return (width & ~15) + (width & 4); }
 constexpr int SixteensThenEight(int width) { return (width & ~15) + (width & 8); }
 
-using CbCrPlanes = LayoutP3<Sampling420>;
-using CrCbPlanes = LayoutP3<Sampling420, ChromaOrder::CrCb>;
-using CbCrPairs = LayoutP2<Sampling420>;
-
 template <class Pixels, class Planes, class Body, Split BodyWidth, class Tail>
 constexpr auto Kernel = MapRowPairs<Pixels, Planes, Encode420<Body>, BodyWidth, Encode420<Tail>>;
 
@@ -50,14 +46,12 @@ constexpr auto Eights709 = Kernel<Pixels, Planes, Floored709, EightsThenFour, Re
 template <class Pixels, class Planes>
 constexpr auto Sixteens601 = Kernel<Pixels, Planes, Rounded601, SixteensThenEight, Reference601>;
 template <class Pixels>
-constexpr auto Sixteens709 = Kernel<Pixels, CbCrPairs, Floored709, SixteensThenEight, Reference709>;
+constexpr auto Sixteens709 = Kernel<Pixels, Pairs420, Floored709, SixteensThenEight, Reference709>;
 // Limited to 1..254, as the 4:2:2 forms of this matrix are.
-constexpr auto Hdtv709 = MapRowPairs<Bgr4, CbCrPlanes, Limited<Encode420<FlooredHdtv709>>,
+constexpr auto Hdtv709 = MapRowPairs<Bgr4, Planes420, Limited<Encode420<FlooredHdtv709>>,
                                      EightsThenFour, Limited<Encode420<ReferenceHdtv709>>>;
 
 constexpr Checks From2x2{.minSize = {2, 2}, .block = Sampling420};
-constexpr Checks From1x1{.block = Sampling420};
-constexpr Checks From1x1PlanesAfterSize{.planes = When::AfterSize, .block = Sampling420};
 
 template <auto K, Checks Rules = From2x2>
 Status ToPlanes(const uint8_t* src, int srcStep, uint8_t* const dst[3], const int dstStep[3],
@@ -65,7 +59,7 @@ Status ToPlanes(const uint8_t* src, int srcStep, uint8_t* const dst[3], const in
   return ConvertImage<K, Rules>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
-template <auto K, Checks Rules = From1x1>
+template <auto K, Checks Rules = WholeBlocksOf420>
 Status ToPairs(const uint8_t* src, int srcStep, uint8_t* dstY, int dstYStep, uint8_t* dstCbCr,
                int dstCbCrStep, ImageSize roiSize) {
   return ConvertImage<K, Rules>({src, srcStep}, {dstY, dstYStep, dstCbCr, dstCbCrStep}, roiSize);
@@ -75,24 +69,24 @@ Status ToPairs(const uint8_t* src, int srcStep, uint8_t* dstY, int dstYStep, uin
 
 Status OVK_CALL ovkiBGRToYCbCr420_8u_C3P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
                                            const int dstStep[3], ImageSize roiSize) {
-  return ToPlanes<Eights601<Bgr3, CbCrPlanes>>(src, srcStep, dst, dstStep, roiSize);
+  return ToPlanes<Eights601<Bgr3, Planes420>>(src, srcStep, dst, dstStep, roiSize);
 }
 
 Status OVK_CALL ovkiBGRToYCbCr420_8u_AC4P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
                                             const int dstStep[3], ImageSize roiSize) {
-  return ToPlanes<Eights601<Bgr4, CbCrPlanes>>(src, srcStep, dst, dstStep, roiSize);
+  return ToPlanes<Eights601<Bgr4, Planes420>>(src, srcStep, dst, dstStep, roiSize);
 }
 
 Status OVK_CALL ovkiBGRToYCbCr420_709CSC_8u_C3P3R(const uint8_t* src, int srcStep,
                                                   uint8_t* const dst[3], const int dstStep[3],
                                                   ImageSize roiSize) {
-  return ToPlanes<Eights709<Bgr3, CbCrPlanes>>(src, srcStep, dst, dstStep, roiSize);
+  return ToPlanes<Eights709<Bgr3, Planes420>>(src, srcStep, dst, dstStep, roiSize);
 }
 
 Status OVK_CALL ovkiBGRToYCbCr420_709CSC_8u_AC4P3R(const uint8_t* src, int srcStep,
                                                    uint8_t* const dst[3], const int dstStep[3],
                                                    ImageSize roiSize) {
-  return ToPlanes<Eights709<Bgr4, CbCrPlanes>>(src, srcStep, dst, dstStep, roiSize);
+  return ToPlanes<Eights709<Bgr4, Planes420>>(src, srcStep, dst, dstStep, roiSize);
 }
 
 Status OVK_CALL ovkiBGRToYCbCr420_709HDTV_8u_AC4P3R(const uint8_t* src, int srcStep,
@@ -103,35 +97,35 @@ Status OVK_CALL ovkiBGRToYCbCr420_709HDTV_8u_AC4P3R(const uint8_t* src, int srcS
 
 Status OVK_CALL ovkiBGRToYCrCb420_8u_C3P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
                                            const int dstStep[3], ImageSize roiSize) {
-  return ToPlanes<Eights601<Bgr3, CrCbPlanes>>(src, srcStep, dst, dstStep, roiSize);
+  return ToPlanes<Eights601<Bgr3, CrCbPlanes420>>(src, srcStep, dst, dstStep, roiSize);
 }
 
 Status OVK_CALL ovkiBGRToYCrCb420_8u_AC4P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
                                             const int dstStep[3], ImageSize roiSize) {
-  return ToPlanes<Eights601<Bgr4, CrCbPlanes>>(src, srcStep, dst, dstStep, roiSize);
+  return ToPlanes<Eights601<Bgr4, CrCbPlanes420>>(src, srcStep, dst, dstStep, roiSize);
 }
 
 Status OVK_CALL ovkiBGRToYCrCb420_709CSC_8u_C3P3R(const uint8_t* src, int srcStep,
                                                   uint8_t* const dst[3], const int dstStep[3],
                                                   ImageSize roiSize) {
-  return ToPlanes<Eights709<Bgr3, CrCbPlanes>>(src, srcStep, dst, dstStep, roiSize);
+  return ToPlanes<Eights709<Bgr3, CrCbPlanes420>>(src, srcStep, dst, dstStep, roiSize);
 }
 
 Status OVK_CALL ovkiBGRToYCrCb420_709CSC_8u_AC4P3R(const uint8_t* src, int srcStep,
                                                    uint8_t* const dst[3], const int dstStep[3],
                                                    ImageSize roiSize) {
-  return ToPlanes<Eights709<Bgr4, CrCbPlanes>>(src, srcStep, dst, dstStep, roiSize);
+  return ToPlanes<Eights709<Bgr4, CrCbPlanes420>>(src, srcStep, dst, dstStep, roiSize);
 }
 
 Status OVK_CALL ovkiRGBToYCrCb420_8u_AC4P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
                                             const int dstStep[3], ImageSize roiSize) {
-  return ToPlanes<Eights601<Rgb4, CrCbPlanes>>(src, srcStep, dst, dstStep, roiSize);
+  return ToPlanes<Eights601<Rgb4, CrCbPlanes420>>(src, srcStep, dst, dstStep, roiSize);
 }
 
 Status OVK_CALL ovkiRGBToYCbCr420_8u_C3P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
                                            const int dstStep[3], ImageSize roiSize) {
-  return ToPlanes<Sixteens601<Rgb3, CbCrPlanes>, From1x1PlanesAfterSize>(src, srcStep, dst, dstStep,
-                                                                         roiSize);
+  return ToPlanes<Sixteens601<Rgb3, Planes420>, WholeBlocksOf420PlanesAfterSize>(src, srcStep, dst,
+                                                                                 dstStep, roiSize);
 }
 
 Status OVK_CALL ovkiBGRToYCbCr420_709CSC_8u_C3P2R(const uint8_t* src, int srcStep, uint8_t* dstY,
@@ -151,29 +145,29 @@ Status OVK_CALL ovkiBGRToYCbCr420_709CSC_8u_AC4P2R(const uint8_t* src, int srcSt
 Status OVK_CALL ovkiBGRToYCbCr420_8u_C3P2R(const uint8_t* src, int srcStep, uint8_t* dstY,
                                            int dstYStep, uint8_t* dstCbCr, int dstCbCrStep,
                                            ImageSize roiSize) {
-  return ToPairs<Sixteens601<Bgr3, CbCrPairs>>(src, srcStep, dstY, dstYStep, dstCbCr, dstCbCrStep,
-                                               roiSize);
+  return ToPairs<Sixteens601<Bgr3, Pairs420>>(src, srcStep, dstY, dstYStep, dstCbCr, dstCbCrStep,
+                                              roiSize);
 }
 
 Status OVK_CALL ovkiBGRToYCbCr420_8u_AC4P2R(const uint8_t* src, int srcStep, uint8_t* dstY,
                                             int dstYStep, uint8_t* dstCbCr, int dstCbCrStep,
                                             ImageSize roiSize) {
-  return ToPairs<Sixteens601<Bgr4, CbCrPairs>>(src, srcStep, dstY, dstYStep, dstCbCr, dstCbCrStep,
-                                               roiSize);
+  return ToPairs<Sixteens601<Bgr4, Pairs420>>(src, srcStep, dstY, dstYStep, dstCbCr, dstCbCrStep,
+                                              roiSize);
 }
 
 Status OVK_CALL ovkiRGBToYCbCr420_8u_C3P2R(const uint8_t* src, int srcStep, uint8_t* dstY,
                                            int dstYStep, uint8_t* dstCbCr, int dstCbCrStep,
                                            ImageSize roiSize) {
-  return ToPairs<Sixteens601<Rgb3, CbCrPairs>>(src, srcStep, dstY, dstYStep, dstCbCr, dstCbCrStep,
-                                               roiSize);
+  return ToPairs<Sixteens601<Rgb3, Pairs420>>(src, srcStep, dstY, dstYStep, dstCbCr, dstCbCrStep,
+                                              roiSize);
 }
 
 Status OVK_CALL ovkiRGBToYCbCr420_8u_C4P2R(const uint8_t* src, int srcStep, uint8_t* dstY,
                                            int dstYStep, uint8_t* dstCbCr, int dstCbCrStep,
                                            ImageSize roiSize) {
-  return ToPairs<Sixteens601<Rgb4, CbCrPairs>>(src, srcStep, dstY, dstYStep, dstCbCr, dstCbCrStep,
-                                               roiSize);
+  return ToPairs<Sixteens601<Rgb4, Pairs420>>(src, srcStep, dstY, dstYStep, dstCbCr, dstCbCrStep,
+                                              roiSize);
 }
 
 }  // namespace ovk

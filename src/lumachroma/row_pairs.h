@@ -2,11 +2,23 @@
 // rows with the chroma row that serves them, for 4:1:1 a row with its chroma.
 #pragma once
 
+#include "frame/checks.h"
 #include "frame/chroma_layouts.h"
 #include "frame/layouts.h"
 #include "frame/walk.h"
 
 namespace ovk::lumachroma {
+
+// The 4:2:0 images: three planes, or a luma plane and a plane of chroma pairs.
+using Planes420 = LayoutP3<Sampling420>;
+using CrCbPlanes420 = LayoutP3<Sampling420, ChromaOrder::CrCb>;
+using Pairs420 = LayoutP2<Sampling420>;
+using CrCbPairs420 = LayoutP2<Sampling420, ChromaOrder::CrCb>;
+
+// The checks of most 4:2:0 conversions: the size in whole blocks, null planes tested before it or
+// after it.
+constexpr Checks WholeBlocksOf420{.block = Sampling420};
+constexpr Checks WholeBlocksOf420PlanesAfterSize{.planes = When::AfterSize, .block = Sampling420};
 
 template <ChromaOrder O>
 constexpr auto BlueFirst(auto first, auto second) {
@@ -123,7 +135,7 @@ struct RowOf411Planes {
 template <class Pixels, class Byte>
 Row<TwoRows<Pixels>, Byte> RowPair(const Image<Pixels, Byte>& image, int k) {
   const Row<Pixels, Byte> top = image[2 * k], bottom = image[2 * k + 1];
-  constexpr size_t Count = PlaneCount<Pixels>;
+  constexpr int Count = PlaneCount<Pixels>;
   const auto plane = [&](auto i) { return i < Count ? top.planes[i] : bottom.planes[i - Count]; };
   return {Generate<2 * Count>(plane), {top.layout}};
 }

@@ -39,8 +39,7 @@ using YCrCb422 = Packed422<PackedYCrCb>;
 using CbYCr422 = Packed422<PackedCbYCr>;
 using Yuv422 = YCbCr422;
 
-// A luma plane and two chroma planes, 4:2:2 or 4:2:0. In 4:2:0, a row of the image is a luma row
-// with the chroma row that it shares with its neighbour.
+// A luma plane and two chroma planes of 4:2:2. (Rows of 4:2:0 go in pairs: see row_pairs.h.)
 template <ImageSize S>
 struct ChromaPlanes : LayoutP3<S> {
   static Triple<U8x16> Load(const uint8_t* y, const uint8_t* cb, const uint8_t* cr) {
@@ -57,27 +56,6 @@ struct ChromaPlanes : LayoutP3<S> {
 };
 
 using Planes422 = ChromaPlanes<Sampling422>;
-using Planes420 = ChromaPlanes<Sampling420>;
-
-// The destination of two rows of 4:2:0: both luma rows and the chroma row that they share, whose
-// planes come in the order O.
-template <ChromaOrder O>
-struct RowPairOf420 {
-  using Sample = uint8_t;
-  static constexpr std::array Planes{PlaneShape{1}, PlaneShape{1}, PlaneShape{1, 2, 1},
-                                     PlaneShape{1, 2, 1}};
-
-  template <StoreMode Mode>
-  static void Store(const Quad<U8x16>& pixels, uint8_t* top, uint8_t* bottom, uint8_t* first,
-                    uint8_t* second) {
-    ovk::Store<Mode>(top, pixels[0]);
-    ovk::Store<Mode>(bottom, pixels[1]);
-    StoreLow<8>(O == ChromaOrder::CbCr ? first : second, pixels[2]);
-    StoreLow<8>(O == ChromaOrder::CbCr ? second : first, pixels[3]);
-  }
-};
-
-using RowPair420 = RowPairOf420<ChromaOrder::CbCr>;
 
 // Luma alone, for the odd last pixel of a row whose chroma planes hold only whole pairs.
 struct LumaPlane : C1<uint8_t> {

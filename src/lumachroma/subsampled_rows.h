@@ -12,7 +12,6 @@ namespace ovk::lumachroma {
 
 // Argument checks that several of these conversions share.
 constexpr Checks FromTwoColumns{.minSize = {2, 1}};
-constexpr Checks WholeBlocksOf420{.planes = When::AfterSize, .block = Sampling420};
 
 // The fourth byte of RGB destinations whose alpha is set rather than kept.
 constexpr uint8_t ClearedAlpha = 0;
@@ -99,33 +98,6 @@ template <ImageSize S>
 std::array<int64_t, 3> WholePlaneSteps(int width) {
   const int64_t chroma = S.height == 1 ? (int64_t{width} + 1) / 2 : width / 2;
   return {width, chroma, chroma};
-}
-
-// 4:2:0 from two rows of RGB at a time, which share a row of chroma.
-template <class From, class Form>
-void MapRowPair(const Form& form, SrcRow<From> top, SrcRow<From> bottom, DstRow<RowPair420> dst,
-                Columns columns) {
-  const auto step = [form](SrcRow<From> a, SrcRow<From> b, DstRow<RowPair420> out) {
-    out.Store(form(a.Load(), b.Load()));
-  };
-  ForEachBlock<16>(columns, step, top, bottom, dst);
-}
-
-template <class From, class Body, Split BodyWidth, class Tail = Body>
-void EncodeRowPair420(SrcRow<From> top, SrcRow<From> bottom, DstRow<RowPair420> dst, int width) {
-  MapRowPair(Body{}, top, bottom, dst, {0, BodyWidth(width)});
-  MapRowPair(Tail{}, top, bottom, dst, {BodyWidth(width), width});
-}
-
-// The image kernel of a row-pair kernel; the size is a whole number of blocks.
-template <auto Kernel, class From>
-void EachRowPair(const SrcImage<From>& src, const DstImage<Planes420>& dst, ImageSize size) {
-  for (int y = 0; y < size.height; y += 2) {
-    const DstRow<Planes420> upper = dst[y];
-    const DstRow<RowPair420> pair{
-        {upper.planes[0], dst[y + 1].planes[0], upper.planes[1], upper.planes[2]}};
-    Kernel(src[y], src[y + 1], pair, size.width);
-  }
 }
 
 }  // namespace ovk::lumachroma

@@ -1,7 +1,6 @@
-// The arithmetic from R, G, B to YUV with subsampled chroma. A 4:2:2 form takes 16 pixels of a row
-// and gives their luma and the U and V of their 8 pairs; a 4:2:0 form takes 16 pixels of each of
-// two rows and gives both rows' luma and the U and V of their 8 blocks. U and V always come from
-// the sums of the pair or block, never from the luma that is stored.
+// The arithmetic from R, G, B to YUV 4:2:2. A form takes 16 pixels of a row and gives their luma
+// and the U and V of their 8 pairs. U and V always come from the sums of the pair, never from the
+// luma that is stored.
 #pragma once
 
 #include "lumachroma/yuv_forms.h"
@@ -56,9 +55,9 @@ inline U8x16 LumaOfTimes64(const Pair<I16x8>& times64) {
 }
 
 // U and V from 64 times the colour differences, by rounded products.
-inline Pair<U8x16> RoundedProductUV(I16x8 blue, I16x8 red) {
-  return {Narrow((MulHighRounded(blue, I16x8(8061)) >> 6) + ChromaOffset),
-          Narrow((MulHighRounded(red, I16x8(14369)) >> 6) + ChromaOffset)};
+inline Pair<I16x8> RoundedProductUV(I16x8 blue, I16x8 red) {
+  return {(MulHighRounded(blue, I16x8(8061)) >> 6) + ChromaOffset,
+          (MulHighRounded(red, I16x8(14369)) >> 6) + ChromaOffset};
 }
 
 struct YuvPairsRoundedProducts {
@@ -67,7 +66,7 @@ struct YuvPairsRoundedProducts {
     const I16x8 luma = AddPairs(times64);
     const Triple<I16x8> sums = PairSums(rgb);
     const auto [u, v] = RoundedProductUV((sums[2] << 6) - luma, (sums[0] << 6) - luma);
-    return {LumaOfTimes64(times64), u, v};
+    return {LumaOfTimes64(times64), Narrow(u), Narrow(v)};
   }
 };
 
@@ -108,57 +107,6 @@ struct YuvLoneQ15 {
   }
 
   Triple<U8x16> operator()(const Triple<U8x16>& rgb) const { return PerPixelTriple(Pixel, rgb); }
-};
-
-// 4:2:0, exact: luma truncated, colour differences of the block's sums plus almost 2.
-struct YuvBlocksQ16 {
-  Quad<U8x16> operator()(const Triple<U8x16>& top, const Triple<U8x16>& bottom) const {
-    const auto [u, v] = ExactUV<2 * OneQ16 - 1, 2>(BlockSums(top, bottom));
-    return {ExactLuma<YuvLuma, 0>(top), ExactLuma<YuvLuma, 0>(bottom), Narrow(u), Narrow(v)};
-  }
-};
-
-// 4:2:0, exact in Q14 and truncated throughout.
-struct YuvBlocksQ14 {
-  static constexpr Weights L{4 * 4899, 4 * 9617, 4 * 1868};
-
-  Quad<U8x16> operator()(const Triple<U8x16>& top, const Triple<U8x16>& bottom) const {
-    const auto [u, v] = ExactUV<0, 0, L, 8061, 14369>(BlockSums(top, bottom));
-    return {ExactLuma<L, 0>(top), ExactLuma<L, 0>(bottom), Narrow(u), Narrow(v)};
-  }
-};
-
-// 4:2:0 by rounded products; the colour differences take half the block's four 64-fold lumas.
-struct YuvBlocksRoundedProducts {
-  Quad<U8x16> operator()(const Triple<U8x16>& top, const Triple<U8x16>& bottom) const {
-    const Pair<I16x8> upper = Map(LumaTimes64, Halves(top));
-    const Pair<I16x8> lower = Map(LumaTimes64, Halves(bottom));
-    const I16x8 half = As<I16x8>(As<U16x8>(AddPairs(upper) + AddPairs(lower)) >> 1);
-    const Triple<I16x8> sums = BlockSums(top, bottom);
-    const auto [u, v] = RoundedProductUV((sums[2] << 5) - half, (sums[0] << 5) - half);
-    return {LumaOfTimes64(upper), LumaOfTimes64(lower), u, v};
-  }
-};
-
-// 4:2:0 by products of 4-fold samples floored to 1/2 of the luma, with nothing added: white gives
-// a luma of 254.
-struct YuvBlocksHalfStep {
-  static I16x8 Twice(const Triple<I16x8>& rgb) {
-    return MulHigh(rgb[0] << 2, I16x8(9798)) + MulHigh(rgb[2] << 2, I16x8(3736)) +
-           MulHigh(rgb[1] << 2, I16x8(19235));
-  }
-
-  Quad<U8x16> operator()(const Triple<U8x16>& top, const Triple<U8x16>& bottom) const {
-    const Pair<I16x8> upper = Map(Twice, Halves(top)), lower = Map(Twice, Halves(bottom));
-    const I16x8 mean = (AddPairs(upper) + AddPairs(lower)) >> 2;
-    const Triple<I16x8> sums = BlockSums(top, bottom);
-    const auto luma = [](const Pair<I16x8>& twice) {
-      return PackSaturated<uint8_t>(Map([](I16x8 v) { return v >> 1; }, twice));
-    };
-    return {luma(upper), luma(lower),
-            Narrow(MulHigh((sums[2] >> 1) - mean, I16x8(16121)) + ChromaOffset),
-            Narrow(MulHigh((sums[0] >> 1) - mean, I16x8(28737)) + ChromaOffset)};
-  }
 };
 
 }  // namespace ovk::lumachroma

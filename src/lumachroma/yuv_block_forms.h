@@ -1,0 +1,67 @@
+// The arithmetic from R, G, B to YUV 4:2:0. A form takes 16 pixels of each of two rows and gives
+// both rows' luma and the U and V of their 8 blocks, U in the lower half of the last vector and V
+// in the upper. U and V always come from the sums of the block, never from the luma that is stored.
+#pragma once
+
+#include "lumachroma/yuv_pair_forms.h"
+
+namespace ovk::lumachroma {
+
+inline U8x16 JoinedUV(I16x8 u, I16x8 v) { return PackSaturated<uint8_t>(Pair<I16x8>{u, v}); }
+
+// 4:2:0, exact: luma truncated, colour differences of the block's sums plus almost 2.
+struct YuvBlocksQ16 {
+  Triple<U8x16> operator()(const Pair<Triple<U8x16>>& rows) const {
+    const auto& [top, bottom] = rows;
+    const auto [u, v] = ExactUV<2 * OneQ16 - 1, 2>(BlockSums(top, bottom));
+    return {ExactLuma<YuvLuma, 0>(top), ExactLuma<YuvLuma, 0>(bottom), JoinedUV(u, v)};
+  }
+};
+
+// 4:2:0, exact in Q14 and truncated throughout.
+struct YuvBlocksQ14 {
+  static constexpr Weights L{4 * 4899, 4 * 9617, 4 * 1868};
+
+  Triple<U8x16> operator()(const Pair<Triple<U8x16>>& rows) const {
+    const auto& [top, bottom] = rows;
+    const auto [u, v] = ExactUV<0, 0, L, 8061, 14369>(BlockSums(top, bottom));
+    return {ExactLuma<L, 0>(top), ExactLuma<L, 0>(bottom), JoinedUV(u, v)};
+  }
+};
+
+// 4:2:0 by rounded products; the colour differences take half the block's four 64-fold lumas.
+struct YuvBlocksRoundedProducts {
+  Triple<U8x16> operator()(const Pair<Triple<U8x16>>& rows) const {
+    const auto& [top, bottom] = rows;
+    const Pair<I16x8> upper = Map(LumaTimes64, Halves(top));
+    const Pair<I16x8> lower = Map(LumaTimes64, Halves(bottom));
+    const I16x8 half = As<I16x8>(As<U16x8>(AddPairs(upper) + AddPairs(lower)) >> 1);
+    const Triple<I16x8> sums = BlockSums(top, bottom);
+    const auto [u, v] = RoundedProductUV((sums[2] << 5) - half, (sums[0] << 5) - half);
+    return {LumaOfTimes64(upper), LumaOfTimes64(lower), JoinedUV(u, v)};
+  }
+};
+
+// 4:2:0 by products of 4-fold samples floored to 1/2 of the luma, with nothing added: white gives
+// a luma of 254.
+struct YuvBlocksHalfStep {
+  static I16x8 Twice(const Triple<I16x8>& rgb) {
+    return MulHigh(rgb[0] << 2, I16x8(9798)) + MulHigh(rgb[2] << 2, I16x8(3736)) +
+           MulHigh(rgb[1] << 2, I16x8(19235));
+  }
+
+  Triple<U8x16> operator()(const Pair<Triple<U8x16>>& rows) const {
+    const auto& [top, bottom] = rows;
+    const Pair<I16x8> upper = Map(Twice, Halves(top)), lower = Map(Twice, Halves(bottom));
+    const I16x8 mean = (AddPairs(upper) + AddPairs(lower)) >> 2;
+    const Triple<I16x8> sums = BlockSums(top, bottom);
+    const auto luma = [](const Pair<I16x8>& twice) {
+      return PackSaturated<uint8_t>(Map([](I16x8 v) { return v >> 1; }, twice));
+    };
+    return {luma(upper), luma(lower),
+            JoinedUV(MulHigh((sums[2] >> 1) - mean, I16x8(16121)) + ChromaOffset,
+                     MulHigh((sums[0] >> 1) - mean, I16x8(28737)) + ChromaOffset)};
+  }
+};
+
+}  // namespace ovk::lumachroma
