@@ -1,4 +1,4 @@
-// Loads and stores of images with subsampled chroma, 16 luma pixels at a time.
+// Loads and stores of 4:2:2 images, 16 luma pixels at a time, and of RGB that passes a table.
 //
 // What a decoding form takes is what it takes at full resolution: one vector per channel, with each
 // chroma sample repeated for every pixel that it serves. What an encoding form gives back is the
