@@ -98,8 +98,16 @@ struct CoefSet709Hdtv {
 //   V = 0.877 (R - Y) + 128                     B = Y           + 2.032 u
 struct CoefSetYuv {
   static constexpr Weights LumaQ16{19595, 38470, 7471};
-  static constexpr int32_t UQ16 = 32244;
-  static constexpr int32_t VQ16 = 57475;
+  static constexpr int32_t UQ16 = 32244;  // on B - Y
+  static constexpr int32_t VQ16 = 57475;  // on R - Y
+  // Luma that sums to 65535, so that white gives 254, and U and V straight from R, G, B.
+  static constexpr Weights LightLumaQ16{19595, 38469, 7471};
+  static constexpr Weights DirectUQ15{-4816, -9469, 14286}, DirectVQ15{20152, -16875, -3276};
+  // The forms of 16-bit products: luma in Q15, which sums to 32769, and in Q14.
+  static constexpr Weights LumaQ15{9798, 19235, 3736};
+  static constexpr int32_t UQ15 = 16121, VQ15 = 28737;
+  static constexpr Weights LumaQ14{4899, 9617, 1868};
+  static constexpr int32_t UQ14 = 8061, VQ14 = 14369;
 
   static constexpr InverseMatrix InverseQ16{65536, 74711, 38076, 25821, 133169, 0};
   static constexpr InverseMatrix LesserInverseQ16{65536, 74710, 38075, 25820, 133168, 0};

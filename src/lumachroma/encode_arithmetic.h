@@ -9,6 +9,12 @@ namespace ovk::lumachroma {
 
 constexpr Weights Doubled(Weights w) { return {2 * w.r, 2 * w.g, 2 * w.b}; }
 
+// An offset and 1/Fraction of a unit (none if Fraction is 0), in units of 2^-Bits: what a form
+// adds to a sum in those units before it shifts the sum right by Bits.
+constexpr int32_t OffsetPlus(int32_t offset, int bits, int32_t fraction = 0) {
+  return offset * (int32_t{1} << bits) + (fraction == 0 ? 0 : (int32_t{1} << bits) / fraction);
+}
+
 // (W.r r + W.g g + W.b b + Bias) >> Shift, exactly as 32-bit scalar code has it, for results that
 // fit 16 bits.
 template <Weights W, int32_t Bias, int Shift = 16>
@@ -64,12 +70,6 @@ U8x16 ExactLuma(const Triple<U8x16>& pixels) {
       pixels);
 }
 
-// Exact chroma of each pair from its sums: (W . sums + Bias) >> 17.
-template <Weights W, int32_t Bias>
-U8x16 ExactPairChroma(const Triple<U8x16>& pixels) {
-  return Narrow(ExactDot<W, Bias, 17>(PairSums(pixels)));
-}
-
 // How each 16-bit product of a sample, or of a sum, with a weight is rounded.
 enum class Products {
   Floored,            // floor(x w / 2^16), with the weight's sign
@@ -109,16 +109,13 @@ I16x8 ScaledLumaSum(const Triple<I16x8>& samples) {
 
 // Luma of each pixel from the products of its samples' 256-fold if they are floored, or of their
 // 128-fold if they are rounded.
+// Luma weights are positive, so that floored products are those of the magnitudes, on unsigned
+// lanes.
 template <Weights W, Products P, int Bias, int Shift>
 U8x16 ScaledLuma(const Triple<U8x16>& pixels) {
-  constexpr int Scale = P == Products::RoundedMagnitudes ? 7 : 8;
-  return PerPixel(ScaledLumaSum<W, P, Scale, Bias, Shift>, pixels);
-}
-
-// Chroma from each pair's sums: (ScaledDot of the sums times 2^Scale + Bias) >> Shift.
-template <Weights W, Products P, int Scale, int Bias, int Shift>
-U8x16 ScaledPairChroma(const Triple<U8x16>& pixels) {
-  return Narrow(ScaledSum<W, P, Scale, Bias, Shift>(PairSums(pixels)));
+  constexpr bool Rounded = P == Products::RoundedMagnitudes;
+  constexpr Products Luma = Rounded ? P : Products::FlooredMagnitudes;
+  return PerPixel(ScaledLumaSum < W, Luma, Rounded ? 7 : 8, Bias, Shift >, pixels);
 }
 
 // What a form limits its samples to, as where 0 and 255 are reserved for synchronisation.

@@ -3,7 +3,7 @@
 #include "frame/convert.h"
 #include "frame/exports.h"
 #include "frame/transfer_curve.h"
-#include "lumachroma/encode_pair_forms.h"
+#include "lumachroma/subsampled_encode_forms.h"
 #include "lumachroma/subsampled_rows.h"
 
 namespace ovk {
@@ -19,13 +19,18 @@ constexpr ForwardMatrix HdtvQ15 = CoefSet709Hdtv::ForwardQ15;
 // their Cb. Callers see one unit more often in Cr; that stays.
 constexpr int32_t CrPairBias = PairChromaHalf - 2;
 
-using MeanGroups = EncodePairsScaled<CoefSet601::LumaQ15, LumaHalfQ7, Bt601, Products::Floored, 6,
-                                     ChromaHalfQ7, 7>;
-using MeanPairs = EncodePairsQ16<Bt601, LumaHalfQ16, LumaHalfQ16, PairChromaHalf, CrPairBias>;
+// Luma in 1/128, chroma from 64-fold pair sums in 1/128 or (709HDTV) 1/64, all rounded.
+constexpr Finishes Mean{OffsetPlus(LumaOffset, 7, 2), 7, 6, OffsetPlus(ChromaOffset, 7, 2), 7};
+constexpr Finishes HdtvMean{OffsetPlus(0, 7, 2), 7, 6, OffsetPlus(ChromaOffset, 6, 2), 6};
+
+using MeanGroups = Encode422<EncodeScaled<CoefSet601::ForwardQ15Q16, Products::Floored, Mean>>;
+using MeanPairs = Encode422<
+    EncodeExact<Bt601, ExactBiases{LumaHalfQ16, LumaHalfQ16, PairChromaHalf, CrPairBias}, 17>>;
 
 template <Products P>
-using HdtvGroups = Limited<EncodePairsScaled<HdtvQ15.y, 64, HdtvQ15, P, 6, ChromaHalfQ6, 6>>;
-using HdtvPairs = Limited<EncodePairsQ16<Hdtv, HalfQ16, HalfQ16, PairChromaHalf, CrPairBias>>;
+using HdtvGroups = Limited<Encode422<EncodeScaled<HdtvQ15, P, HdtvMean>>>;
+using HdtvPairs = Limited<
+    Encode422<EncodeExact<Hdtv, ExactBiases{HalfQ16, HalfQ16, PairChromaHalf, CrPairBias}, 17>>>;
 
 constexpr auto BgrToCbYCr422AC4C2Row =
     EncodeRow422<Bgr4, CbYCr422, MeanGroups, GroupsOf<8>, MeanPairs>;
@@ -41,7 +46,7 @@ constexpr auto BgrToCbYCr422HdtvC3C2Row =
 struct Filtered {
   static constexpr Weights CbHalf{-2426, -4769, 7193}, CbQuarter{-1213, -2385, 3596};
   static constexpr Weights CrHalf{7193, -6030, -1164}, CrQuarter{3596, -3015, -582};
-  static constexpr int32_t Bias = ((2 * ChromaOffset + 1) << 14) - 1;
+  static constexpr int32_t Bias = OffsetPlus(ChromaOffset, 15, 2) - 1;
 
   // The quarters of the last odd pixel so far, in the last lane, for Cb and for Cr.
   using Carry = Pair<I32x4>;
@@ -81,7 +86,8 @@ struct Filtered {
 };
 
 // The odd last pixel is not filtered.
-using Unfiltered = EncodePairsQ16<Bt601, LumaHalfQ16, LumaHalfQ16, PairChromaHalf, PairChromaHalf>;
+using Unfiltered = Encode422<
+    EncodeExact<Bt601, ExactBiases{LumaHalfQ16, LumaHalfQ16, PairChromaHalf, PairChromaHalf}, 17>>;
 
 template <class From>
 void FilteredRow(SrcRow<From> src, DstRow<CbYCr422> dst, int width) {

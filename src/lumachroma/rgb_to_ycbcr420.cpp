@@ -2,9 +2,9 @@
 
 #include "frame/convert.h"
 #include "frame/exports.h"
-#include "lumachroma/block_encode_forms.h"
 #include "lumachroma/pixel_layouts.h"
 #include "lumachroma/row_pairs.h"
+#include "lumachroma/subsampled_encode_forms.h"
 
 namespace ovk {
 namespace {
@@ -14,18 +14,16 @@ using namespace lumachroma;
 // The sums of the floored forms are in 1/128 (chroma of 709HDTV in 1/64); those of the rounded form
 // in 1/64. The biases hold the offsets and a half (floored luma), 1/8 (floored chroma, as in the
 // reference) or 1/32 (rounded form, which so comes out a unit low about half the time).
-constexpr Finishes FlooredQ7{2112, 7, 16400, 7};
-constexpr Finishes FlooredHdtv{64, 7, 8224, 6};
-constexpr Finishes RoundedQ6{1026, 6, 8194, 6};
+constexpr Finishes FlooredHdtv{OffsetPlus(0, 7, 2), 7, 5, OffsetPlus(ChromaOffset, 6, 2), 6};
+constexpr Finishes RoundedQ6{OffsetPlus(LumaOffset, 6, 32), 6, 5, OffsetPlus(ChromaOffset, 6, 32),
+                             6};
 
-using Floored601 =
-    EncodeBlocksScaled<CoefSet601::ForwardQ15Q16, Products::FlooredMagnitudes, FlooredQ7>;
+using Floored601 = EncodeScaled<CoefSet601::ForwardQ15Q16, Products::FlooredMagnitudes, FlooredQ7>;
 using Floored709 =
-    EncodeBlocksScaled<CoefSet709Csc::ForwardQ15Q16, Products::FlooredMagnitudes, FlooredQ7>;
+    EncodeScaled<CoefSet709Csc::ForwardQ15Q16, Products::FlooredMagnitudes, FlooredQ7>;
 using FlooredHdtv709 =
-    EncodeBlocksScaled<CoefSet709Hdtv::ForwardQ15, Products::FlooredMagnitudes, FlooredHdtv>;
-using Rounded601 =
-    EncodeBlocksScaled<CoefSet601::ForwardQ14, Products::RoundedMagnitudes, RoundedQ6>;
+    EncodeScaled<CoefSet709Hdtv::ForwardQ15, Products::FlooredMagnitudes, FlooredHdtv>;
+using Rounded601 = EncodeScaled<CoefSet601::ForwardQ14, Products::RoundedMagnitudes, RoundedQ6>;
 
 using Reference601 = EncodeBlocksQ16<CoefSet601::ForwardQ16>;
 using Reference709 = EncodeBlocksQ16<CoefSet709Csc::ForwardQ16>;

@@ -3,9 +3,9 @@
 #include "frame/convert.h"
 #include "frame/exports.h"
 #include "lumachroma/block_decode_forms.h"
-#include "lumachroma/block_encode_forms.h"
 #include "lumachroma/pixel_layouts.h"
 #include "lumachroma/row_pairs.h"
+#include "lumachroma/subsampled_encode_forms.h"
 
 namespace ovk {
 namespace {
@@ -15,13 +15,10 @@ using namespace lumachroma;
 using Planes = LayoutP3<Sampling411>;
 
 // The floored form of luma rounds, that of chroma has a bias of 1/8; the rounded form truncates.
-constexpr Finishes FlooredQ7{2112, 7, 16400, 7};
-constexpr Finishes TruncatedQ6{1024, 6, 8192, 6};
+constexpr Finishes TruncatedQ6{OffsetPlus(LumaOffset, 6), 6, 5, OffsetPlus(ChromaOffset, 6), 6};
 
-using Floored =
-    EncodeBlocksScaled<CoefSet601::ForwardQ15Q16, Products::FlooredMagnitudes, FlooredQ7>;
-using Rounded =
-    EncodeBlocksScaled<CoefSet601::ForwardQ14, Products::RoundedMagnitudes, TruncatedQ6>;
+using Floored = EncodeScaled<CoefSet601::ForwardQ15Q16, Products::FlooredMagnitudes, FlooredQ7>;
+using Rounded = EncodeScaled<CoefSet601::ForwardQ14, Products::RoundedMagnitudes, TruncatedQ6>;
 using EncodeReference = EncodeBlocksQ16<CoefSet601::ForwardQ16>;
 
 using SignedF13 =

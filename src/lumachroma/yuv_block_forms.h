@@ -20,11 +20,11 @@ struct YuvBlocksQ16 {
 
 // 4:2:0, exact in Q14 and truncated throughout.
 struct YuvBlocksQ14 {
-  static constexpr Weights L{4 * 4899, 4 * 9617, 4 * 1868};
+  static constexpr Weights L{4 * YuvLumaQ14.r, 4 * YuvLumaQ14.g, 4 * YuvLumaQ14.b};
 
   Triple<U8x16> operator()(const Pair<Triple<U8x16>>& rows) const {
     const auto& [top, bottom] = rows;
-    const auto [u, v] = ExactUV<0, 0, L, 8061, 14369>(BlockSums(top, bottom));
+    const auto [u, v] = ExactUV<0, 0, L, YuvUQ14, YuvVQ14>(BlockSums(top, bottom));
     return {ExactLuma<L, 0>(top), ExactLuma<L, 0>(bottom), JoinedUV(u, v)};
   }
 };
@@ -46,8 +46,8 @@ struct YuvBlocksRoundedProducts {
 // a luma of 254.
 struct YuvBlocksHalfStep {
   static I16x8 Twice(const Triple<I16x8>& rgb) {
-    return MulHigh(rgb[0] << 2, I16x8(9798)) + MulHigh(rgb[2] << 2, I16x8(3736)) +
-           MulHigh(rgb[1] << 2, I16x8(19235));
+    return MulHigh(rgb[0] << 2, I16x8(YuvLumaQ15.r)) + MulHigh(rgb[2] << 2, I16x8(YuvLumaQ15.b)) +
+           MulHigh(rgb[1] << 2, I16x8(YuvLumaQ15.g));
   }
 
   Triple<U8x16> operator()(const Pair<Triple<U8x16>>& rows) const {
@@ -59,8 +59,8 @@ struct YuvBlocksHalfStep {
       return PackSaturated<uint8_t>(Map([](I16x8 v) { return v >> 1; }, twice));
     };
     return {luma(upper), luma(lower),
-            JoinedUV(MulHigh((sums[2] >> 1) - mean, I16x8(16121)) + ChromaOffset,
-                     MulHigh((sums[0] >> 1) - mean, I16x8(28737)) + ChromaOffset)};
+            JoinedUV(MulHigh((sums[2] >> 1) - mean, I16x8(YuvUQ15)) + ChromaOffset,
+                     MulHigh((sums[0] >> 1) - mean, I16x8(YuvVQ15)) + ChromaOffset)};
   }
 };
 

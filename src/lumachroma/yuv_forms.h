@@ -7,10 +7,13 @@
 
 namespace ovk::lumachroma {
 
-// Weights of luma in Q16, of U and V in Q16 on B - Y and R - Y.
 constexpr Weights YuvLuma = CoefSetYuv::LumaQ16;
-constexpr Weights YuvLumaLight{19595, 38469, 7471};  // sums to 65535: white gives 254
+constexpr Weights YuvLumaLight = CoefSetYuv::LightLumaQ16;
 constexpr int32_t YuvU = CoefSetYuv::UQ16, YuvV = CoefSetYuv::VQ16;
+constexpr Weights YuvLumaQ15 = CoefSetYuv::LumaQ15;
+constexpr int16_t YuvUQ15 = CoefSetYuv::UQ15, YuvVQ15 = CoefSetYuv::VQ15;
+constexpr Weights YuvLumaQ14 = CoefSetYuv::LumaQ14;
+constexpr int16_t YuvUQ14 = CoefSetYuv::UQ14, YuvVQ14 = CoefSetYuv::VQ14;
 
 // The weights that make 65536 x - luma, x being B or R.
 template <Weights W>
@@ -50,7 +53,7 @@ using YuvTruncated = YuvQ16<0, HalfQ16 - 1>;
 
 // Full resolution, exact, with U and V straight from the samples in Q15.
 struct YuvDirectQ15 {
-  static constexpr Weights U{-4816, -9469, 14286}, V{20152, -16875, -3276};
+  static constexpr Weights U = CoefSetYuv::DirectUQ15, V = CoefSetYuv::DirectVQ15;
 
   static Triple<I16x8> Pixel(const Triple<I16x8>& rgb) {
     return {ExactDot<YuvLumaLight, 0>(rgb), ExactDot<Doubled(U), 0>(rgb) + ChromaOffset,
@@ -81,10 +84,10 @@ struct YuvScaled {
 struct YuvHalfStep {
   static Triple<I16x8> Pixel(const Triple<I16x8>& rgb) {
     const auto [r, g, b] = Map([](I16x8 v) { return v << 2; }, rgb);
-    const I16x8 twice =
-        MulHigh(r, I16x8(9798)) + MulHigh(b, I16x8(3736)) + MulHigh(g, I16x8(19235)) + 1;
-    return {twice >> 1, MulHigh((b >> 1) - twice, I16x8(16121)) + ChromaOffset,
-            MulHigh((r >> 1) - twice, I16x8(28737)) + ChromaOffset};
+    const I16x8 twice = MulHigh(r, I16x8(YuvLumaQ15.r)) + MulHigh(b, I16x8(YuvLumaQ15.b)) +
+                        MulHigh(g, I16x8(YuvLumaQ15.g)) + 1;
+    return {twice >> 1, MulHigh((b >> 1) - twice, I16x8(YuvUQ15)) + ChromaOffset,
+            MulHigh((r >> 1) - twice, I16x8(YuvVQ15)) + ChromaOffset};
   }
 
   Triple<U8x16> operator()(const Triple<U8x16>& rgb) const { return PerPixelTriple(Pixel, rgb); }

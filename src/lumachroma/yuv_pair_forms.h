@@ -7,9 +7,6 @@
 
 namespace ovk::lumachroma {
 
-// The Q15 luma weights of the scaled forms, which sum to 32769.
-constexpr Weights YuvLumaQ15{9798, 19235, 3736};
-
 // Exact: each luma rounded with LumaBias, the colour differences of the pair's sums with DiffBias.
 template <int32_t LumaBias, int32_t DiffBias>
 struct YuvPairsQ16 {
@@ -39,15 +36,15 @@ struct YuvPairsSplitProducts {
     const I16x8 half = AddPairs(twice) >> 1;
     const Triple<I16x8> sums = PairSums(rgb);
     return {PackSaturated<uint8_t>(Map([](I16x8 v) { return v >> 1; }, twice)),
-            Narrow(MulHigh(sums[2] - half, I16x8(16121)) + ChromaOffset),
-            Narrow(MulHigh(sums[0] - half, I16x8(28737)) + ChromaOffset)};
+            Narrow(MulHigh(sums[2] - half, I16x8(YuvUQ15)) + ChromaOffset),
+            Narrow(MulHigh(sums[0] - half, I16x8(YuvVQ15)) + ChromaOffset)};
   }
 };
 
 // 64 times the luma, from products of 128-fold samples that are each rounded.
 inline I16x8 LumaTimes64(const Triple<I16x8>& rgb) {
-  return MulHighRounded(rgb[0] << 7, I16x8(4899)) + MulHighRounded(rgb[1] << 7, I16x8(9617)) +
-         MulHighRounded(rgb[2] << 7, I16x8(1868));
+  return ScaledDot<YuvLumaQ14, Products::RoundedMagnitudes>(
+      Map([](I16x8 v) { return v << 7; }, rgb));
 }
 
 inline U8x16 LumaOfTimes64(const Pair<I16x8>& times64) {
@@ -56,8 +53,8 @@ inline U8x16 LumaOfTimes64(const Pair<I16x8>& times64) {
 
 // U and V from 64 times the colour differences, by rounded products.
 inline Pair<I16x8> RoundedProductUV(I16x8 blue, I16x8 red) {
-  return {(MulHighRounded(blue, I16x8(8061)) >> 6) + ChromaOffset,
-          (MulHighRounded(red, I16x8(14369)) >> 6) + ChromaOffset};
+  return {(MulHighRounded(blue, I16x8(YuvUQ14)) >> 6) + ChromaOffset,
+          (MulHighRounded(red, I16x8(YuvVQ14)) >> 6) + ChromaOffset};
 }
 
 struct YuvPairsRoundedProducts {
@@ -90,7 +87,7 @@ struct YuvPairsTenBit {
       return Narrow((MulHigh((AddPairs(x) >> 1) - luma, I16x8(weight)) >> 1) + ChromaOffset);
     };
     return {PackSaturated<uint8_t>(Map([](I16x8 v) { return v >> 1; }, twice)),
-            difference(wide[2], 16121), difference(wide[0], 28737)};
+            difference(wide[2], YuvUQ15), difference(wide[0], YuvVQ15)};
   }
 };
 
@@ -102,8 +99,8 @@ struct YuvLoneQ15 {
   static Triple<I16x8> Pixel(const Triple<I16x8>& rgb) {
     const I16x8 blue = ExactDot<BlueLessLuma<L>, 2 * BlueBias>(rgb);
     const I16x8 red = ExactDot<RedLessLuma<L>, 2 * RedBias>(rgb);
-    return {ExactDot<L, 0>(rgb), Scale<2 * 16121>(blue) + ChromaOffset,
-            Scale<2 * 28737>(red) + ChromaOffset};
+    return {ExactDot<L, 0>(rgb), Scale<2 * YuvUQ15>(blue) + ChromaOffset,
+            Scale<2 * YuvVQ15>(red) + ChromaOffset};
   }
 
   Triple<U8x16> operator()(const Triple<U8x16>& rgb) const { return PerPixelTriple(Pixel, rgb); }
