@@ -9,27 +9,14 @@ namespace ovk::lumachroma {
 
 inline U8x16 JoinedUV(I16x8 u, I16x8 v) { return PackSaturated<uint8_t>(Pair<I16x8>{u, v}); }
 
-// 4:2:0, exact: luma truncated, colour differences of the block's sums plus almost 2.
-struct YuvBlocksQ16 {
-  Triple<U8x16> operator()(const Pair<Triple<U8x16>>& rows) const {
-    const auto& [top, bottom] = rows;
-    const auto [u, v] = ExactUV<2 * OneQ16 - 1, 2>(BlockSums(top, bottom));
-    return {ExactLuma<YuvLuma, 0>(top), ExactLuma<YuvLuma, 0>(bottom), JoinedUV(u, v)};
-  }
-};
+// Exact: luma truncated, colour differences of the block's sums plus almost 2.
+using YuvBlocksQ16 = Encode420<YuvExact<YuvLuma, 0, 2 * OneQ16 - 1, 2>>;
 
-// 4:2:0, exact in Q14 and truncated throughout.
-struct YuvBlocksQ14 {
-  static constexpr Weights L{4 * YuvLumaQ14.r, 4 * YuvLumaQ14.g, 4 * YuvLumaQ14.b};
+// Exact in Q14 and truncated throughout.
+constexpr Weights YuvLumaQ14x4{4 * YuvLumaQ14.r, 4 * YuvLumaQ14.g, 4 * YuvLumaQ14.b};
+using YuvBlocksQ14 = Encode420<YuvExact<YuvLumaQ14x4, 0, 0, 0, YuvUQ14, YuvVQ14>>;
 
-  Triple<U8x16> operator()(const Pair<Triple<U8x16>>& rows) const {
-    const auto& [top, bottom] = rows;
-    const auto [u, v] = ExactUV<0, 0, L, YuvUQ14, YuvVQ14>(BlockSums(top, bottom));
-    return {ExactLuma<L, 0>(top), ExactLuma<L, 0>(bottom), JoinedUV(u, v)};
-  }
-};
-
-// 4:2:0 by rounded products; the colour differences take half the block's four 64-fold lumas.
+// By rounded products; the colour differences take half the block's four 64-fold lumas.
 struct YuvBlocksRoundedProducts {
   Triple<U8x16> operator()(const Pair<Triple<U8x16>>& rows) const {
     const auto& [top, bottom] = rows;
@@ -42,7 +29,7 @@ struct YuvBlocksRoundedProducts {
   }
 };
 
-// 4:2:0 by products of 4-fold samples floored to 1/2 of the luma, with nothing added: white gives
+// By products of 4-fold samples floored to 1/2 of the luma, with nothing added: white gives
 // a luma of 254.
 struct YuvBlocksHalfStep {
   static I16x8 Twice(const Triple<I16x8>& rgb) {

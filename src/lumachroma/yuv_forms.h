@@ -37,6 +37,18 @@ Pair<I16x8> ExactUV(const Triple<I16x8>& sums) {
   return {(Scale<U>(blue) >> Extra) + ChromaOffset, (Scale<V>(red) >> Extra) + ChromaOffset};
 }
 
+// Exact luma of each pixel with LumaBias, and U and V of sums of 2^Extra pixels: the form of the
+// subsampled exact kernels.
+template <Weights L, int32_t LumaBias, int32_t DiffBias, int Extra, int32_t U = YuvU,
+          int32_t V = YuvV>
+struct YuvExact {
+  static U8x16 Luma(const Triple<U8x16>& pixels) { return ExactLuma<L, LumaBias>(pixels); }
+
+  static Pair<I16x8> Chroma(const Triple<I16x8>& sums) {
+    return ExactUV<DiffBias, Extra, L, U, V>(sums);
+  }
+};
+
 // Full resolution, exact: luma and colour differences each rounded with their own bias.
 template <int32_t LumaBias, int32_t DiffBias>
 struct YuvQ16 {

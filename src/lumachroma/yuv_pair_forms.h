@@ -3,21 +3,14 @@
 // luma that is stored.
 #pragma once
 
+#include "lumachroma/subsampled_encode_forms.h"
 #include "lumachroma/yuv_forms.h"
 
 namespace ovk::lumachroma {
 
-// Exact: each luma rounded with LumaBias, the colour differences of the pair's sums with DiffBias.
-template <int32_t LumaBias, int32_t DiffBias>
-struct YuvPairsQ16 {
-  Triple<U8x16> operator()(const Triple<U8x16>& rgb) const {
-    const auto [u, v] = ExactUV<DiffBias, 1>(PairSums(rgb));
-    return {ExactLuma<YuvLuma, LumaBias>(rgb), Narrow(u), Narrow(v)};
-  }
-};
-
-using YuvPairsTruncated = YuvPairsQ16<0, OneQ16 - 1>;
-using YuvPairsRounded = YuvPairsQ16<HalfQ16, HalfQ16>;
+// Exact: each luma rounded with its bias, the colour differences of the pair's sums with theirs.
+using YuvPairsTruncated = Encode422<YuvExact<YuvLuma, 0, OneQ16 - 1, 1>>;
+using YuvPairsRounded = Encode422<YuvExact<YuvLuma, HalfQ16, HalfQ16, 1>>;
 
 // Twice the luma, from a multiply-add of red and green and a product of blue, each floored to 1/2
 // by itself; Plus is added to it. The colour differences take the pair's sums less half the sum of
