@@ -37,7 +37,7 @@ constexpr auto BgrToCbYCr422AC4C2Row =
 constexpr auto BgrToCbYCr422HdtvAC4C2Row =
     EncodeRow422<Bgr4, CbYCr422, HdtvGroups<Products::Floored>, GroupsOf<8>, HdtvPairs>;
 constexpr auto BgrToCbYCr422HdtvC3C2Row =
-    EncodeRow422<Bgr3, CbYCr422, HdtvGroups<Products::FlooredMagnitudes>, ThirtyTwosThenEight,
+    EncodeRow422<Bgr3, CbYCr422, HdtvGroups<Products::FlooredMagnitudes>, GroupsOfThen<32, 8>,
                  HdtvPairs>;
 
 // Chroma at each even column 2k from the pixels 2k - 1, 2k and 2k + 1 with the weights 1/4, 1/2

@@ -29,25 +29,21 @@ using Reference601 = EncodeBlocksQ16<CoefSet601::ForwardQ16>;
 using Reference709 = EncodeBlocksQ16<CoefSet709Csc::ForwardQ16>;
 using ReferenceHdtv709 = EncodeBlocksQ16<CoefSet709Hdtv::ForwardQ16, 0>;
 
-// Where the body form ends: groups of 8 pixels up to a multiple of 16, then one group of 4 if the
-// width leaves 4 or more; or groups of 16, then one group of 8 if it leaves 8 or more.
-constexpr int EightsThenFour(int width) { return (width & ~15) + (width & 4); }
-constexpr int SixteensThenEight(int width) { return (width & ~15) + (width & 8); }
-
 template <class Pixels, class Planes, class Body, Split BodyWidth, class Tail>
 constexpr auto Kernel = MapRowPairs<Pixels, Planes, Encode420<Body>, BodyWidth, Encode420<Tail>>;
 
 template <class Pixels, class Planes>
-constexpr auto Eights601 = Kernel<Pixels, Planes, Floored601, EightsThenFour, Reference601>;
+constexpr auto Eights601 = Kernel<Pixels, Planes, Floored601, GroupsOfThen<16, 4>, Reference601>;
 template <class Pixels, class Planes>
-constexpr auto Eights709 = Kernel<Pixels, Planes, Floored709, EightsThenFour, Reference709>;
+constexpr auto Eights709 = Kernel<Pixels, Planes, Floored709, GroupsOfThen<16, 4>, Reference709>;
 template <class Pixels, class Planes>
-constexpr auto Sixteens601 = Kernel<Pixels, Planes, Rounded601, SixteensThenEight, Reference601>;
+constexpr auto Sixteens601 = Kernel<Pixels, Planes, Rounded601, GroupsOfThen<16, 8>, Reference601>;
 template <class Pixels>
-constexpr auto Sixteens709 = Kernel<Pixels, Pairs420, Floored709, SixteensThenEight, Reference709>;
+constexpr auto Sixteens709 =
+    Kernel<Pixels, Pairs420, Floored709, GroupsOfThen<16, 8>, Reference709>;
 // Limited to 1..254, as the 4:2:2 forms of this matrix are.
 constexpr auto Hdtv709 = MapRowPairs<Bgr4, Planes420, Limited<Encode420<FlooredHdtv709>>,
-                                     EightsThenFour, Limited<Encode420<ReferenceHdtv709>>>;
+                                     GroupsOfThen<16, 4>, Limited<Encode420<ReferenceHdtv709>>>;
 
 constexpr Checks From2x2{.minSize = {2, 2}, .block = Sampling420};
 

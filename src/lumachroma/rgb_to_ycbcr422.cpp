@@ -35,7 +35,7 @@ using ProductPairs = Encode422<EncodeExact<
 
 template <class From, class To, class LoneTo = To>
 constexpr auto ProductRow =
-    EncodeRow422<From, To, ProductGroups, ThirtyTwosThenEight, ProductPairs, ProductPairs, LoneTo>;
+    EncodeRow422<From, To, ProductGroups, GroupsOfThen<32, 8>, ProductPairs, ProductPairs, LoneTo>;
 
 constexpr Checks PairsOnly{.minSize = {2, 1}, .block = Sampling422};
 

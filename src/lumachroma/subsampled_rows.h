@@ -16,9 +16,6 @@ constexpr Checks FromTwoColumns{.minSize = {2, 1}};
 // The fourth byte of RGB destinations whose alpha is set rather than kept.
 constexpr uint8_t ClearedAlpha = 0;
 
-// Groups of 16 up to a multiple of 32, then one group of 8 if the width has bit 3 set.
-constexpr int ThirtyTwosThenEight(int width) { return (width & ~31) + (width & 8); }
-
 // The odd last pixel of a row goes through a stack block by itself. The block's other pixels repeat
 // it, so that a pair form gives it the chroma of the pair (p, p), which is its own. LoneTo, where
 // it differs, is what the pixel writes: its luma alone, where chroma planes hold whole pairs only.

@@ -23,16 +23,11 @@ using Reference601 = DecodeQ16<CoefSet601::InverseQ16>;
 using Reference709 = DecodeQ16<CoefSet709Csc::InverseQ16>;
 using ReferenceHdtv709 = DecodeQ16<CoefSet709Hdtv::InverseQ16>;
 
-// Where the body form ends: groups of 16 pixels, then one of 8 if the width leaves 8 or more; or
-// groups of 8.
-constexpr int SixteensThenEight(int width) { return (width & ~15) + (width & 8); }
-constexpr int Eights(int width) { return width & ~7; }
-
 template <class Planes, class Pixels, class Body, Split BodyWidth = WholeRow, class Tail = Body>
 constexpr auto Kernel = MapRowPairs<Planes, Pixels, Decode420<Body>, BodyWidth, Decode420<Tail>>;
 
 template <class Pixels>
-constexpr auto F12Kernel = Kernel<Planes420, Pixels, F12, SixteensThenEight, Reference601>;
+constexpr auto F12Kernel = Kernel<Planes420, Pixels, F12, GroupsOfThen<16, 8>, Reference601>;
 template <class Planes, class Pixels>
 constexpr auto FoldedKernel = Kernel<Planes, Pixels, Folded>;
 template <class Planes, class Pixels>
@@ -76,20 +71,20 @@ Status OVK_CALL ovkiYCbCr420ToBGR_8u_P3C4R(const uint8_t* const src[3], const in
 Status OVK_CALL ovkiYCrCb420ToRGB_8u_P3C4R(const uint8_t* const src[3], const int srcStep[3],
                                            uint8_t* dst, int dstStep, ImageSize roiSize,
                                            uint8_t alpha) {
-  constexpr auto K = Kernel<CrCbPlanes420, Rgb4SetAlpha, F13, Eights, Reference601>;
+  constexpr auto K = Kernel<CrCbPlanes420, Rgb4SetAlpha, F13, GroupsOf<8>, Reference601>;
   return FromPlanes<K>(src, srcStep, dst, dstStep, roiSize, alpha);
 }
 
 Status OVK_CALL ovkiYCbCr420ToBGR_709CSC_8u_P3C3R(const uint8_t* const src[3], const int srcStep[3],
                                                   uint8_t* dst, int dstStep, ImageSize roiSize) {
-  constexpr auto K = Kernel<Planes420, Bgr3, SignedF13Csc709, Eights, Reference709>;
+  constexpr auto K = Kernel<Planes420, Bgr3, SignedF13Csc709, GroupsOf<8>, Reference709>;
   return FromPlanes<K>(src, srcStep, dst, dstStep, roiSize);
 }
 
 Status OVK_CALL ovkiYCbCr420ToBGR_709HDTV_8u_P3C4R(const uint8_t* const src[3],
                                                    const int srcStep[3], uint8_t* dst, int dstStep,
                                                    ImageSize roiSize, uint8_t alpha) {
-  constexpr auto K = Kernel<Planes420, Bgr4SetAlpha, F13Hdtv709, Eights, ReferenceHdtv709>;
+  constexpr auto K = Kernel<Planes420, Bgr4SetAlpha, F13Hdtv709, GroupsOf<8>, ReferenceHdtv709>;
   return FromPlanes<K>(src, srcStep, dst, dstStep, roiSize, alpha);
 }
 
