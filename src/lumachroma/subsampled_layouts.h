@@ -30,7 +30,8 @@ struct Packed422 : Order {
   static void Store(const Triple<U8x16>& pixels, uint8_t* bytes) {
     const auto [luma, cb, cr] = pixels;
     const U8x16 chroma = Chroma == ChromaOrder::CbCr ? ZipLow(cb, cr) : ZipLow(cr, cb);
-    StoreAll<Mode>(bytes, Order::LumaFirst ? Zip(luma, chroma) : Zip(chroma, luma));
+    StoreAll<Mode>(bytes, Interleave(Order::LumaFirst ? Pair<U8x16>{luma, chroma}
+                                                      : Pair<U8x16>{chroma, luma}));
   }
 };
 

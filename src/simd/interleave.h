@@ -7,7 +7,9 @@
 
 namespace ovk {
 
-// 16 two-byte cells as their first bytes and their second bytes. The other way is Zip.
+// 16 two-byte cells as their first bytes and their second bytes, and back.
+inline Pair<U8x16> Interleave(const Pair<U8x16>& channels) { return Zip(channels[0], channels[1]); }
+
 inline Pair<U8x16> Deinterleave(const Pair<U8x16>& cells) {
   const auto [a, b] = Map([](U8x16 v) { return As<U16x8>(v); }, cells);
   const auto bytes = [](U16x8 low, U16x8 high) {
