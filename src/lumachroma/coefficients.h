@@ -62,6 +62,11 @@ struct CoefSet601 {
 
   // Luma in Q15 and chroma in Q16, for products of 256 x a sample and of 32 x a sum of four.
   static constexpr ForwardMatrix ForwardQ15Q16{LumaQ15, ForwardQ16.cb, ForwardQ16.cr};
+
+  // Chroma filtered across three pixels with the weights 1/2 for the middle one and 1/4 for each
+  // neighbour, each folded into Q15 coefficients of its own.
+  static constexpr Weights CbHalfQ15{-2426, -4769, 7193}, CbQuarterQ15{-1213, -2385, 3596};
+  static constexpr Weights CrHalfQ15{7193, -6030, -1164}, CrQuarterQ15{3596, -3015, -582};
 };
 
 // BT.709, video range.

@@ -44,8 +44,6 @@ constexpr auto BgrToCbYCr422HdtvC3C2Row =
 // and 1/4, each folded into Q15 coefficients of its own. Exact in 32-bit lanes. The quarter of
 // pixel 2k + 1 is carried into the next pair, and the first pair of a row has none from the left.
 struct Filtered {
-  static constexpr Weights CbHalf{-2426, -4769, 7193}, CbQuarter{-1213, -2385, 3596};
-  static constexpr Weights CrHalf{7193, -6030, -1164}, CrQuarter{3596, -3015, -582};
   static constexpr int32_t Bias = OffsetPlus(ChromaOffset, 15, 2) - 1;
 
   // The quarters of the last odd pixel so far, in the last lane, for Cb and for Cr.
@@ -80,8 +78,8 @@ struct Filtered {
   static Triple<U8x16> Convert(const Triple<U8x16>& rgb, Carry& carry) {
     const Pair<Triple<I16x8>> halves = Halves(rgb);
     return {ExactLuma<Doubled(CoefSet601::LumaQ15), LumaHalfQ16>(rgb),
-            Chroma<CbHalf, CbQuarter>(halves, carry[0]),
-            Chroma<CrHalf, CrQuarter>(halves, carry[1])};
+            Chroma<CoefSet601::CbHalfQ15, CoefSet601::CbQuarterQ15>(halves, carry[0]),
+            Chroma<CoefSet601::CrHalfQ15, CoefSet601::CrQuarterQ15>(halves, carry[1])};
   }
 };
 
