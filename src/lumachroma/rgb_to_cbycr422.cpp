@@ -3,7 +3,7 @@
 #include "frame/convert.h"
 #include "frame/exports.h"
 #include "frame/transfer_curve.h"
-#include "lumachroma/subsampled_encode_forms.h"
+#include "lumachroma/encode_forms.h"
 #include "lumachroma/subsampled_rows.h"
 
 namespace ovk {

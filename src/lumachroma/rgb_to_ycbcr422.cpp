@@ -2,8 +2,8 @@
 
 #include "frame/convert.h"
 #include "frame/exports.h"
+#include "lumachroma/encode_forms.h"
 #include "lumachroma/pixel_layouts.h"
-#include "lumachroma/subsampled_encode_forms.h"
 #include "lumachroma/subsampled_rows.h"
 
 namespace ovk {

@@ -3,9 +3,9 @@
 #include "frame/convert.h"
 #include "frame/exports.h"
 #include "lumachroma/block_decode_forms.h"
+#include "lumachroma/encode_forms.h"
 #include "lumachroma/pixel_layouts.h"
 #include "lumachroma/row_pairs.h"
-#include "lumachroma/subsampled_encode_forms.h"
 
 namespace ovk {
 namespace {

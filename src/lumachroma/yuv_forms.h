@@ -3,7 +3,7 @@
 // reproduce 32-bit scalar code; the others floor or round each 16-bit product by itself.
 #pragma once
 
-#include "lumachroma/encode_arithmetic.h"
+#include "lumachroma/encode_forms.h"
 
 namespace ovk::lumachroma {
 
@@ -50,46 +50,23 @@ struct YuvExact {
 };
 
 // Full resolution, exact: luma and colour differences each rounded with their own bias.
-template <int32_t LumaBias, int32_t DiffBias>
-struct YuvQ16 {
-  static Triple<I16x8> Pixel(const Triple<I16x8>& rgb) {
-    const auto [u, v] = ExactUV<DiffBias, 0>(rgb);
-    return {ExactDot<YuvLuma, LumaBias>(rgb), u, v};
-  }
+using YuvRounded = Encode444<YuvExact<YuvLuma, HalfQ16, HalfQ16, 0>>;
+using YuvTruncated = Encode444<YuvExact<YuvLuma, 0, HalfQ16 - 1, 0>>;
 
-  Triple<U8x16> operator()(const Triple<U8x16>& rgb) const { return PerPixelTriple(Pixel, rgb); }
-};
+// Luma that white gives as 254, and U and V straight from the samples in Q15.
+constexpr ForwardMatrix YuvDirect{YuvLumaLight, CoefSetYuv::DirectUQ15, CoefSetYuv::DirectVQ15};
+constexpr ForwardMatrix YuvDirectDoubled{YuvLumaLight, Doubled(YuvDirect.cb),
+                                         Doubled(YuvDirect.cr)};
 
-using YuvRounded = YuvQ16<HalfQ16, HalfQ16>;
-using YuvTruncated = YuvQ16<0, HalfQ16 - 1>;
-
-// Full resolution, exact, with U and V straight from the samples in Q15.
-struct YuvDirectQ15 {
-  static constexpr Weights U = CoefSetYuv::DirectUQ15, V = CoefSetYuv::DirectVQ15;
-
-  static Triple<I16x8> Pixel(const Triple<I16x8>& rgb) {
-    return {ExactDot<YuvLumaLight, 0>(rgb), ExactDot<Doubled(U), 0>(rgb) + ChromaOffset,
-            ExactDot<Doubled(V), 0>(rgb) + ChromaOffset};
-  }
-
-  Triple<U8x16> operator()(const Triple<U8x16>& rgb) const { return PerPixelTriple(Pixel, rgb); }
-};
+// Full resolution, exact, from the direct weights.
+using YuvDirectQ15 = Encode444<
+    EncodeExact<YuvDirectDoubled,
+                ExactBiases{0, 0, OffsetPlus(ChromaOffset, 16), OffsetPlus(ChromaOffset, 16)}, 16>>;
 
 // Luma from products of 256-fold samples floored to 1/256, U and V from products of 128-fold
 // samples floored to 1/64. Every product floors, so white comes out as (254, 127, 127).
-struct YuvScaled {
-  template <Weights W>
-  static I16x8 Chroma(const Triple<I16x8>& rgb) {
-    return ScaledSum<W, Products::Floored, 7, ChromaOffset * 64, 6>(rgb);
-  }
-
-  static Triple<I16x8> Pixel(const Triple<I16x8>& rgb) {
-    return {ScaledLumaSum<YuvLumaLight, Products::FlooredMagnitudes, 8, 0, 8>(rgb),
-            Chroma<YuvDirectQ15::U>(rgb), Chroma<YuvDirectQ15::V>(rgb)};
-  }
-
-  Triple<U8x16> operator()(const Triple<U8x16>& rgb) const { return PerPixelTriple(Pixel, rgb); }
-};
+constexpr Finishes YuvFloored{0, 8, 7, OffsetPlus(ChromaOffset, 6), 6};
+using YuvScaled = Encode444<EncodeScaled<YuvDirect, Products::Floored, YuvFloored>>;
 
 // Twice the luma from products of 4-fold samples floored to 1/2, plus one, from which U and V are
 // derived: white gives (255, 128, 128) and black (0, 127, 127).

@@ -3,7 +3,7 @@
 // luma that is stored.
 #pragma once
 
-#include "lumachroma/subsampled_encode_forms.h"
+#include "lumachroma/encode_forms.h"
 #include "lumachroma/yuv_forms.h"
 
 namespace ovk::lumachroma {
