@@ -51,9 +51,6 @@ Triple<U8x16> PerPixelTriple(const Compute& compute, const Triple<U8x16>& pixels
   return MapPartsAndPack<uint8_t>(compute, Map([](U8x16 v) { return Widen(v); }, pixels));
 }
 
-// The first 8 lanes as bytes, saturated, in the first 8 lanes.
-inline U8x16 Narrow(I16x8 v) { return PackSaturated<uint8_t>(Pair<I16x8>{v, v}); }
-
 // Exact luma in Q16, whose bias may differ between the first and the second pixel of each pair.
 template <Weights W, int32_t EvenBias, int32_t OddBias = EvenBias>
 U8x16 ExactLuma(const Triple<U8x16>& pixels) {
