@@ -28,14 +28,6 @@ struct EncodeExact {
   }
 };
 
-// The reference for blocks of four pixels: luma rounded, chroma biased by 1/8 of a unit.
-template <ForwardMatrix M, int Offset = LumaOffset>
-using EncodeBlocksQ16 =
-    EncodeExact<M,
-                ExactBiases{OffsetPlus(Offset, 16, 2), OffsetPlus(Offset, 16, 2),
-                            OffsetPlus(ChromaOffset, 18, 8), OffsetPlus(ChromaOffset, 18, 8)},
-                18>;
-
 // How a scaled form finishes its sums of products: a bias is added and the sum shifted right. The
 // chroma sums are first scaled by 2^chromaScale.
 struct Finishes {
@@ -57,15 +49,6 @@ struct EncodeScaled {
   }
 };
 
-// The biases that several forms share: luma rounded in Q16, and the chroma of a pair's sums in Q17
-// plus a half or an eighth of a unit.
-constexpr int32_t LumaHalfQ16 = OffsetPlus(LumaOffset, 16, 2);
-constexpr int32_t PairChromaHalf = OffsetPlus(ChromaOffset, 17, 2);
-constexpr int32_t PairChromaEighth = OffsetPlus(ChromaOffset, 17, 8);
-
-// Floored Q15 luma, rounded, and the chroma of 32-fold sums of four pixels, biased by 1/8.
-constexpr Finishes FlooredQ7{OffsetPlus(LumaOffset, 7, 2), 7, 5, OffsetPlus(ChromaOffset, 7, 8), 7};
-
 // The luma of one form with the chroma of another.
 template <class LumaForm, class ChromaForm>
 struct LumaAndChroma {
@@ -82,14 +65,6 @@ struct Encode444 {
             PackSaturated<uint8_t>(Pair<I16x8>{chroma[0][1], chroma[1][1]})};
   }
 };
-
-// The reference at full resolution: exact sums, rounded once.
-template <ForwardMatrix M>
-using EncodeQ16 = Encode444<
-    EncodeExact<M,
-                ExactBiases{OffsetPlus(LumaOffset, 16, 2), OffsetPlus(LumaOffset, 16, 2),
-                            OffsetPlus(ChromaOffset, 16, 2), OffsetPlus(ChromaOffset, 16, 2)},
-                16>>;
 
 // 16 pixels of a row to their luma and the chroma of their 8 pairs, in the first 8 lanes of Cb and
 // of Cr.
@@ -126,5 +101,30 @@ template <class Form>
 struct EncodeLuma {
   U8x16 operator()(const Triple<U8x16>& pixels) const { return Form::Luma(pixels); }
 };
+
+// The biases that several kernels share: luma rounded in Q16, and the chroma of a pair's sums in
+// Q17 plus a half or an eighth of a unit.
+constexpr int32_t LumaHalfQ16 = OffsetPlus(LumaOffset, 16, 2);
+constexpr int32_t PairChromaHalf = OffsetPlus(ChromaOffset, 17, 2);
+constexpr int32_t PairChromaEighth = OffsetPlus(ChromaOffset, 17, 8);
+
+// Floored Q15 luma, rounded, and the chroma of 32-fold sums of four pixels, biased by 1/8.
+constexpr Finishes FlooredQ7{OffsetPlus(LumaOffset, 7, 2), 7, 5, OffsetPlus(ChromaOffset, 7, 8), 7};
+
+// The reference at full resolution: exact sums, rounded once.
+template <ForwardMatrix M>
+using EncodeQ16 =
+    Encode444<EncodeExact<M,
+                          ExactBiases{LumaHalfQ16, LumaHalfQ16, OffsetPlus(ChromaOffset, 16, 2),
+                                      OffsetPlus(ChromaOffset, 16, 2)},
+                          16>>;
+
+// The reference for blocks of four pixels: luma rounded, chroma biased by 1/8 of a unit.
+template <ForwardMatrix M, int Offset = LumaOffset>
+using EncodeBlocksQ16 =
+    EncodeExact<M,
+                ExactBiases{OffsetPlus(Offset, 16, 2), OffsetPlus(Offset, 16, 2),
+                            OffsetPlus(ChromaOffset, 18, 8), OffsetPlus(ChromaOffset, 18, 8)},
+                18>;
 
 }  // namespace ovk::lumachroma
