@@ -1,6 +1,7 @@
-// The arithmetic from R, G, B to analogue YUV, at full resolution, for pixel pairs and for 2 x 2
-// blocks. U and V are the colour differences B - Y and R - Y, scaled, around 128. The exact forms
-// reproduce 32-bit scalar code; the others floor or round each 16-bit product by itself.
+// The arithmetic from R, G, B to analogue YUV at full resolution, and the pieces that its 4:2:2 and
+// 4:2:0 forms share. U and V are the colour differences B - Y and R - Y, scaled, around 128. The
+// exact forms reproduce 32-bit scalar code; the others floor or round each 16-bit product by
+// itself.
 #pragma once
 
 #include "lumachroma/encode_forms.h"
