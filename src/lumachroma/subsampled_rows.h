@@ -16,22 +16,29 @@ constexpr Checks FromTwoColumns{.minSize = {2, 1}};
 // The fourth byte of RGB destinations whose alpha is set rather than kept.
 constexpr uint8_t ClearedAlpha = 0;
 
-// The odd last pixel of a row goes through a stack block by itself. The block's other pixels repeat
-// it, so that a pair form gives it the chroma of the pair (p, p), which is its own. LoneTo, where
-// it differs, is what the pixel writes: its luma alone, where chroma planes hold whole pairs only.
-template <class From, class To, class Body, Split BodyWidth, class Pairs, class Lone = Pairs,
-          class LoneTo = To>
-void EncodeRow422(SrcRow<From> src, DstRow<To> dst, int width) {
-  const int pairs = width & ~1;
+// A row of blocks of Block pixels: the columns up to BodyWidth(width) take the body form, the other
+// whole blocks the Blocks form, and the pixels of a partial block at the end the Rest form. These
+// go through a stack block whose other pixels repeat them, so that a 4:2:2 pair form gives an odd
+// last pixel the chroma of the pair (p, p), which is its own. RestTo, where it differs, is what the
+// rest writes: its luma alone, where chroma planes hold whole blocks only.
+template <int Block, class From, class To, class Body, Split BodyWidth, class Blocks,
+          class Rest = Blocks, class RestTo = To>
+void EncodeRowOfBlocks(SrcRow<From> src, DstRow<To> dst, int width) {
+  const int blocks = width - width % Block;
   MapColumns(Body{}, src, dst, {0, BodyWidth(width)});
-  MapColumns(Pairs{}, src, dst, {BodyWidth(width), pairs});
-  if (width % 2 == 0) return;
-  if constexpr (std::is_same_v<LoneTo, To>) {
-    MapColumns(Lone{}, src, dst, {pairs, width});
+  MapColumns(Blocks{}, src, dst, {BodyWidth(width), blocks});
+  if (blocks == width) return;
+  if constexpr (std::is_same_v<RestTo, To>) {
+    MapColumns(Rest{}, src, dst, {blocks, width});
   } else {
-    MapColumns(Lone{}, src.From(pairs), DstRow<LoneTo>{{dst.From(pairs).planes[0]}}, {0, 1});
+    const DstRow<RestTo> luma{{dst.From(blocks).planes[0]}};
+    MapColumns(Rest{}, src.From(blocks), luma, {0, width - blocks});
   }
 }
+
+template <class From, class To, class Body, Split BodyWidth, class Pairs, class Lone = Pairs,
+          class LoneTo = To>
+constexpr auto EncodeRow422 = EncodeRowOfBlocks<2, From, To, Body, BodyWidth, Pairs, Lone, LoneTo>;
 
 // The last pixel of an odd row of packed 4:2:2 has its own luma and first chroma sample. The other
 // sample is the previous pair's; in a row of one pixel, the same sample serves for both.
