@@ -25,7 +25,7 @@ struct YuvBlocksRoundedProducts {
     const I16x8 half = As<I16x8>(As<U16x8>(AddPairs(upper) + AddPairs(lower)) >> 1);
     const Triple<I16x8> sums = BlockSums(top, bottom);
     const auto [u, v] = RoundedProductUV((sums[2] << 5) - half, (sums[0] << 5) - half);
-    return {LumaOfTimes64(upper), LumaOfTimes64(lower), JoinedUV(u, v)};
+    return {LumaOf<6>(upper), LumaOf<6>(lower), JoinedUV(u, v)};
   }
 };
 
@@ -33,8 +33,7 @@ struct YuvBlocksRoundedProducts {
 // a luma of 254.
 struct YuvBlocksHalfStep {
   static I16x8 Twice(const Triple<I16x8>& rgb) {
-    return MulHigh(rgb[0] << 2, I16x8(YuvLumaQ15.r)) + MulHigh(rgb[2] << 2, I16x8(YuvLumaQ15.b)) +
-           MulHigh(rgb[1] << 2, I16x8(YuvLumaQ15.g));
+    return TwiceLuma(Map([](I16x8 v) { return v << 2; }, rgb));
   }
 
   Triple<U8x16> operator()(const Pair<Triple<U8x16>>& rows) const {
@@ -42,10 +41,7 @@ struct YuvBlocksHalfStep {
     const Pair<I16x8> upper = Map(Twice, Halves(top)), lower = Map(Twice, Halves(bottom));
     const I16x8 mean = (AddPairs(upper) + AddPairs(lower)) >> 2;
     const Triple<I16x8> sums = BlockSums(top, bottom);
-    const auto luma = [](const Pair<I16x8>& twice) {
-      return PackSaturated<uint8_t>(Map([](I16x8 v) { return v >> 1; }, twice));
-    };
-    return {luma(upper), luma(lower),
+    return {LumaOf<1>(upper), LumaOf<1>(lower),
             JoinedUV(MulHigh((sums[2] >> 1) - mean, I16x8(YuvUQ15)) + ChromaOffset,
                      MulHigh((sums[0] >> 1) - mean, I16x8(YuvVQ15)) + ChromaOffset)};
   }

@@ -38,6 +38,18 @@ Pair<I16x8> ExactUV(const Triple<I16x8>& sums) {
   return {(Scale<U>(blue) >> Extra) + ChromaOffset, (Scale<V>(red) >> Extra) + ChromaOffset};
 }
 
+// Twice the luma from Q15 products of the lanes, each floored: to 1/2 where they are 4-fold
+// samples.
+inline I16x8 TwiceLuma(const Triple<I16x8>& lanes) {
+  return ScaledDot<YuvLumaQ15, Products::Floored>(lanes);
+}
+
+// The luma of 16 pixels from 2^Shift times it, in two halves.
+template <int Shift>
+U8x16 LumaOf(const Pair<I16x8>& scaled) {
+  return PackSaturated<uint8_t>(Map([](I16x8 v) { return v >> Shift; }, scaled));
+}
+
 // Exact luma of each pixel with LumaBias, and U and V of sums of 2^Extra pixels: the form of the
 // subsampled exact kernels.
 template <Weights L, int32_t LumaBias, int32_t DiffBias, int Extra, int32_t U = YuvU,
@@ -73,9 +85,9 @@ using YuvScaled = Encode444<EncodeScaled<YuvDirect, Products::Floored, YuvFloore
 // derived: white gives (255, 128, 128) and black (0, 127, 127).
 struct YuvHalfStep {
   static Triple<I16x8> Pixel(const Triple<I16x8>& rgb) {
-    const auto [r, g, b] = Map([](I16x8 v) { return v << 2; }, rgb);
-    const I16x8 twice = MulHigh(r, I16x8(YuvLumaQ15.r)) + MulHigh(b, I16x8(YuvLumaQ15.b)) +
-                        MulHigh(g, I16x8(YuvLumaQ15.g)) + 1;
+    const Triple<I16x8> times4 = Map([](I16x8 v) { return v << 2; }, rgb);
+    const auto [r, g, b] = times4;
+    const I16x8 twice = TwiceLuma(times4) + 1;
     return {twice >> 1, MulHigh((b >> 1) - twice, I16x8(YuvUQ15)) + ChromaOffset,
             MulHigh((r >> 1) - twice, I16x8(YuvVQ15)) + ChromaOffset};
   }

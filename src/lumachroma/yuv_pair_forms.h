@@ -28,8 +28,7 @@ struct YuvPairsSplitProducts {
     const Pair<I16x8> twice = Map(Twice, Halves(rgb));
     const I16x8 half = AddPairs(twice) >> 1;
     const Triple<I16x8> sums = PairSums(rgb);
-    return {PackSaturated<uint8_t>(Map([](I16x8 v) { return v >> 1; }, twice)),
-            Narrow(MulHigh(sums[2] - half, I16x8(YuvUQ15)) + ChromaOffset),
+    return {LumaOf<1>(twice), Narrow(MulHigh(sums[2] - half, I16x8(YuvUQ15)) + ChromaOffset),
             Narrow(MulHigh(sums[0] - half, I16x8(YuvVQ15)) + ChromaOffset)};
   }
 };
@@ -38,10 +37,6 @@ struct YuvPairsSplitProducts {
 inline I16x8 LumaTimes64(const Triple<I16x8>& rgb) {
   return ScaledDot<YuvLumaQ14, Products::RoundedMagnitudes>(
       Map([](I16x8 v) { return v << 7; }, rgb));
-}
-
-inline U8x16 LumaOfTimes64(const Pair<I16x8>& times64) {
-  return PackSaturated<uint8_t>(Map([](I16x8 v) { return v >> 6; }, times64));
 }
 
 // U and V from 64 times the colour differences, by rounded products.
@@ -56,31 +51,25 @@ struct YuvPairsRoundedProducts {
     const I16x8 luma = AddPairs(times64);
     const Triple<I16x8> sums = PairSums(rgb);
     const auto [u, v] = RoundedProductUV((sums[2] << 6) - luma, (sums[0] << 6) - luma);
-    return {LumaOfTimes64(times64), Narrow(u), Narrow(v)};
+    return {LumaOf<6>(times64), Narrow(u), Narrow(v)};
   }
 };
 
 // Samples widened to ten bits, (257 x) >> 6, and products floored to 1/2 of the luma.
 struct YuvPairsTenBit {
-  static I16x8 Twice(const Triple<I16x8>& wide) {
-    return MulHigh(wide[0], I16x8(YuvLumaQ15.r)) + MulHigh(wide[1], I16x8(YuvLumaQ15.g)) +
-           MulHigh(wide[2], I16x8(YuvLumaQ15.b));
-  }
-
   Triple<U8x16> operator()(const Triple<U8x16>& rgb) const {
     const auto tenBits = [](U8x16 v) {
       const auto part = [](U8x16 x) { return As<I16x8>(As<U16x8>(x) >> 6); };
       return Pair<I16x8>{part(ZipLow(v, v)), part(ZipHigh(v, v))};
     };
     const Triple<Pair<I16x8>> wide = Map(tenBits, rgb);
-    const Pair<I16x8> twice = {Twice({wide[0][0], wide[1][0], wide[2][0]}),
-                               Twice({wide[0][1], wide[1][1], wide[2][1]})};
+    const Pair<I16x8> twice = {TwiceLuma({wide[0][0], wide[1][0], wide[2][0]}),
+                               TwiceLuma({wide[0][1], wide[1][1], wide[2][1]})};
     const I16x8 luma = AddPairs(twice);
     const auto difference = [&](const Pair<I16x8>& x, int16_t weight) {
       return Narrow((MulHigh((AddPairs(x) >> 1) - luma, I16x8(weight)) >> 1) + ChromaOffset);
     };
-    return {PackSaturated<uint8_t>(Map([](I16x8 v) { return v >> 1; }, twice)),
-            difference(wide[2], YuvUQ15), difference(wide[0], YuvVQ15)};
+    return {LumaOf<1>(twice), difference(wide[2], YuvUQ15), difference(wide[0], YuvVQ15)};
   }
 };
 
