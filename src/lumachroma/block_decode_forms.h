@@ -31,6 +31,22 @@ Pair<Triple<U8x16>> DecodeTwoRows(U8x16 top, U8x16 bottom, U8x16 blue, U8x16 red
   }
 }
 
+// 16 pixels of a 4:2:2 row from their luma and the 8 samples of Cb and the 8 of Cr, in the first 8
+// lanes, that serve them; each chroma term is computed once for its two pixels.
+template <class Form>
+struct Decode422 {
+  Triple<U8x16> operator()(const Triple<U8x16>& pixels) const {
+    const auto [luma, blue, red] = pixels;
+    if constexpr (SeparatesTerms<Form>) {
+      const Triple<Pair<I16x8>> terms =
+          Map([](I16x8 t) { return Zip(t, t); }, Form::ChromaTerms(Widen(blue)[0], Widen(red)[0]));
+      return WithLuma<Form>(luma, terms);
+    } else {
+      return Form{}({luma, ZipLow(blue, blue), ZipLow(red, red)});
+    }
+  }
+};
+
 // 16 pixels of rows 2k and 2k + 1 from their luma and the 8 samples of Cb and the 8 of Cr that
 // serve them; each chroma term is computed once for its four pixels.
 template <class Form>

@@ -1,8 +1,7 @@
 // Loads and stores of 4:2:2 images, 16 luma pixels at a time, and of RGB that passes a table.
 //
-// What a decoding form takes is what it takes at full resolution: one vector per channel, with each
-// chroma sample repeated for every pixel that it serves. What an encoding form gives back is the
-// luma of the 16 pixels and, in the first 8 lanes of the two chroma vectors, one sample per pair.
+// Both ways, a layout holds the luma of the 16 pixels and, in the first 8 lanes of the two chroma
+// vectors, one sample per pair.
 #pragma once
 
 #include "frame/chroma_layouts.h"
@@ -20,8 +19,8 @@ struct Packed422 : Order {
   static Triple<U8x16> Load(const uint8_t* bytes) {
     const auto [even, odd] = Deinterleave(LoadAll<U8x16, 2>(bytes));
     const U8x16 luma = Order::LumaFirst ? even : odd, chroma = Order::LumaFirst ? odd : even;
-    const U8x16 first = Permute(chroma, [](int i) { return i & ~1; });
-    const U8x16 second = Permute(chroma, [](int i) { return i | 1; });
+    const U8x16 first = Permute(chroma, [](int i) { return 2 * i; });
+    const U8x16 second = Permute(chroma, [](int i) { return 2 * i + 1; });
     if constexpr (Chroma == ChromaOrder::CbCr) return {luma, first, second};
     if constexpr (Chroma == ChromaOrder::CrCb) return {luma, second, first};
   }
@@ -44,8 +43,7 @@ using Yuv422 = YCbCr422;
 template <ImageSize S>
 struct ChromaPlanes : LayoutP3<S> {
   static Triple<U8x16> Load(const uint8_t* y, const uint8_t* cb, const uint8_t* cr) {
-    const U8x16 blue = LoadLow<U8x16, 8>(cb), red = LoadLow<U8x16, 8>(cr);
-    return {ovk::Load<U8x16>(y), ZipLow(blue, blue), ZipLow(red, red)};
+    return {ovk::Load<U8x16>(y), LoadLow<U8x16, 8>(cb), LoadLow<U8x16, 8>(cr)};
   }
 
   template <StoreMode Mode>

@@ -6,6 +6,7 @@
 
 #include "frame/convert.h"
 #include "frame/walk.h"
+#include "lumachroma/block_decode_forms.h"
 #include "lumachroma/subsampled_layouts.h"
 
 namespace ovk::lumachroma {
@@ -43,7 +44,7 @@ constexpr auto EncodeRow422 = EncodeRowOfBlocks<2, From, To, Body, BodyWidth, Pa
 // The last pixel of an odd row of packed 4:2:2 has its own luma and first chroma sample. The other
 // sample is the previous pair's; in a row of one pixel, the same sample serves for both.
 template <class Form, class Order, class To>
-void DecodeLastPixel(const Form& form, SrcRow<Packed422<Order>> src, DstRow<To> dst, int width) {
+void DecodeLastPixel(SrcRow<Packed422<Order>> src, DstRow<To> dst, int width) {
   const uint8_t* half = src.planes[0] + 2 * ptrdiff_t{width - 1};
   const int luma = Order::LumaFirst ? 0 : 1, chroma = 1 - luma;
   const uint8_t other = width == 1 ? half[chroma] : half[Order::LumaFirst ? -1 : -2];
@@ -51,21 +52,23 @@ void DecodeLastPixel(const Form& form, SrcRow<Packed422<Order>> src, DstRow<To> 
   group[luma] = group[luma + 2] = half[luma];
   group[chroma] = half[chroma];
   group[chroma + 2] = other;
-  const auto step = [&](DstRow<To> out) { out.Store(form(Packed422<Order>::Load(group))); };
+  const auto step = [&](DstRow<To> out) {
+    out.Store(Decode422<Form>{}(Packed422<Order>::Load(group)));
+  };
   ForEachBlock<16>({0, 1}, step, dst.From(width - 1));
 }
 
 // In planes, the last pixel has both chroma samples of its own.
 template <class Form, ImageSize S, class To>
-void DecodeLastPixel(const Form& form, SrcRow<ChromaPlanes<S>> src, DstRow<To> dst, int width) {
-  MapColumns(form, src, dst, {width - 1, width});
+void DecodeLastPixel(SrcRow<ChromaPlanes<S>> src, DstRow<To> dst, int width) {
+  MapColumns(Decode422<Form>{}, src, dst, {width - 1, width});
 }
 
 template <class From, class To, class Body, Split BodyWidth, class Pairs, class Lone = Pairs>
 void DecodeRow422(SrcRow<From> src, DstRow<To> dst, int width) {
-  MapColumns(Body{}, src, dst, {0, BodyWidth(width)});
-  MapColumns(Pairs{}, src, dst, {BodyWidth(width), width & ~1});
-  if (width % 2 != 0) DecodeLastPixel(Lone{}, src, dst, width);
+  MapColumns(Decode422<Body>{}, src, dst, {0, BodyWidth(width)});
+  MapColumns(Decode422<Pairs>{}, src, dst, {BodyWidth(width), width & ~1});
+  if (width % 2 != 0) DecodeLastPixel<Lone>(src, dst, width);
 }
 
 // Converts a contiguous image as one row of `pixels` pixels, in pieces that a row kernel can count.
