@@ -31,6 +31,13 @@ Pair<Triple<U8x16>> DecodeTwoRows(U8x16 top, U8x16 bottom, U8x16 blue, U8x16 red
   }
 }
 
+// The chroma terms of 8 pairs of pixels, one sample of Cb and of Cr for each pair, as the terms of
+// the 16 pixels.
+template <SeparatesTerms Form>
+Triple<Pair<I16x8>> PairTerms(I16x8 cb, I16x8 cr) {
+  return Map([](I16x8 t) { return Zip(t, t); }, Form::ChromaTerms(cb, cr));
+}
+
 // 16 pixels of a 4:2:2 row from their luma and the 8 samples of Cb and the 8 of Cr, in the first 8
 // lanes, that serve them; each chroma term is computed once for its two pixels.
 template <class Form>
@@ -38,9 +45,7 @@ struct Decode422 {
   Triple<U8x16> operator()(const Triple<U8x16>& pixels) const {
     const auto [luma, blue, red] = pixels;
     if constexpr (SeparatesTerms<Form>) {
-      const Triple<Pair<I16x8>> terms =
-          Map([](I16x8 t) { return Zip(t, t); }, Form::ChromaTerms(Widen(blue)[0], Widen(red)[0]));
-      return WithLuma<Form>(luma, terms);
+      return WithLuma<Form>(luma, PairTerms<Form>(Widen(blue)[0], Widen(red)[0]));
     } else {
       return Form{}({luma, ZipLow(blue, blue), ZipLow(red, red)});
     }
@@ -55,8 +60,7 @@ struct Decode420 {
     const auto [top, bottom, chroma] = block;
     if constexpr (SeparatesTerms<Form>) {
       const Pair<I16x8> cbcr = Widen(chroma);
-      const Triple<Pair<I16x8>> terms =
-          Map([](I16x8 t) { return Zip(t, t); }, Form::ChromaTerms(cbcr[0], cbcr[1]));
+      const Triple<Pair<I16x8>> terms = PairTerms<Form>(cbcr[0], cbcr[1]);
       return {WithLuma<Form>(top, terms), WithLuma<Form>(bottom, terms)};
     } else {
       const Pair<U8x16> doubled = Zip(chroma, chroma);
