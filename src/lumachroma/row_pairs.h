@@ -25,7 +25,7 @@ constexpr auto BlueFirst(auto first, auto second) {
   return O == ChromaOrder::CbCr ? std::array{first, second} : std::array{second, first};
 }
 
-// The planes of row R of two rows, each of which has N of the 2N.
+// Calls act with the planes of row R of two rows, each of which has N of the 2N planes.
 template <size_t R, class Plane, size_t TwoN, class Act>
 auto WithPlanesOfRow(const std::array<Plane, TwoN>& planes, const Act& act) {
   constexpr size_t N = TwoN / 2;
