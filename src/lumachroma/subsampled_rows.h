@@ -64,6 +64,8 @@ void DecodeLastPixel(SrcRow<ChromaPlanes<S>> src, DstRow<To> dst, int width) {
   MapColumns(Decode422<Form>{}, src, dst, {width - 1, width});
 }
 
+// A 4:2:2 row to full resolution: the body form up to BodyWidth(width), the pair form for the other
+// whole pairs, and Lone for the odd last pixel.
 template <class From, class To, class Body, Split BodyWidth, class Pairs, class Lone = Pairs>
 void DecodeRow422(SrcRow<From> src, DstRow<To> dst, int width) {
   MapColumns(Decode422<Body>{}, src, dst, {0, BodyWidth(width)});
