@@ -21,6 +21,11 @@ struct InverseMatrix {
   int32_t lumaOffset = 16;  // what is taken from Y before it is weighed
 };
 
+// The same matrix in finer units, each weight k times as large.
+constexpr InverseMatrix Multiplied(InverseMatrix m, int32_t k) {
+  return {k * m.y, k * m.crToR, k * m.crToG, k * m.cbToG, k * m.cbToB, m.lumaOffset};
+}
+
 // What a form that takes the bytes as they stand subtracts from its red, green and blue chroma
 // terms instead: both offsets and the rounding half, in the form's own units. Green's terms are
 // subtracted from luma, so its offset is added.
@@ -45,6 +50,7 @@ struct CoefSet601 {
   static constexpr InverseMatrix InverseQ16{76284, 104595, 53281, 25690, 132186};
   static constexpr InverseMatrix SecondInverseQ16{76282, 104593, 53279, 25689, 132184};
   static constexpr InverseMatrix InverseF12{4769, 6537, 3330, 1605, 8263};
+  static constexpr InverseMatrix InverseF12AsQ16 = Multiplied(InverseF12, 16);
   static constexpr InverseMatrix InverseF13{9535, 13074, 6660, 3211, 16523};
   static constexpr InverseMatrix SecondInverseF13{9536, 13074, 6660, 3203, 16523};
 
@@ -122,9 +128,7 @@ struct CoefSetYuv {
   static constexpr InverseMatrix SecondInverseF13{8192, 9339, 4760, 3228, 16646, 0};
   static constexpr InverseMatrix ThirdInverseF13{8192, 9338, 4759, 3227, 16646, 0};
   static constexpr InverseMatrix InverseF12{4096, 4669, 2380, 1614, 8323, 0};
-  static constexpr InverseMatrix InverseF13AsQ16{
-      65536, 8 * InverseF13.crToR, 8 * InverseF13.crToG, 8 * InverseF13.cbToG, 8 * InverseF13.cbToB,
-      0};
+  static constexpr InverseMatrix InverseF13AsQ16 = Multiplied(InverseF13, 8);
 };
 
 }  // namespace ovk::lumachroma

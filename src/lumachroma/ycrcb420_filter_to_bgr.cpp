@@ -14,11 +14,7 @@ using namespace lumachroma;
 // Both truncate, so white comes out as 254. The body floors each product, the tail (F12 made Q16)
 // only the sum.
 using TruncatedF12 = DecodeScaled<CoefSet601::InverseF12, 12, Finish::Truncate>;
-constexpr InverseMatrix F12AsQ16 = [] {
-  const InverseMatrix m = CoefSet601::InverseF12;
-  return InverseMatrix{16 * m.y, 16 * m.crToR, 16 * m.crToG, 16 * m.cbToG, 16 * m.cbToB};
-}();
-using TruncatedQ12 = DecodeQ16<F12AsQ16, TruncateEach>;
+using TruncatedQ12 = DecodeQ16<CoefSet601::InverseF12AsQ16, TruncateEach>;
 
 // Rows 2k and 2k + 1 with chroma for each pixel: the left one of a pair takes its sample, the right
 // one the mean of that sample and the next, rounded up. The planes are those of TwoRowsOfPlanes,
