@@ -41,9 +41,8 @@ struct YuvBlocksHalfStep {
     const Pair<I16x8> upper = Map(Twice, Halves(top)), lower = Map(Twice, Halves(bottom));
     const I16x8 mean = (AddPairs(upper) + AddPairs(lower)) >> 2;
     const Triple<I16x8> sums = BlockSums(top, bottom);
-    return {LumaOf<1>(upper), LumaOf<1>(lower),
-            JoinedUV(MulHigh((sums[2] >> 1) - mean, I16x8(YuvUQ15)) + ChromaOffset,
-                     MulHigh((sums[0] >> 1) - mean, I16x8(YuvVQ15)) + ChromaOffset)};
+    const auto [u, v] = FlooredProductUV((sums[2] >> 1) - mean, (sums[0] >> 1) - mean);
+    return {LumaOf<1>(upper), LumaOf<1>(lower), JoinedUV(u, v)};
   }
 };
 

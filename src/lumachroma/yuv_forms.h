@@ -44,6 +44,12 @@ inline I16x8 TwiceLuma(const Triple<I16x8>& lanes) {
   return ScaledDot<YuvLumaQ15, Products::Floored>(lanes);
 }
 
+// U and V from twice the colour differences, by floored Q15 products.
+inline Pair<I16x8> FlooredProductUV(I16x8 blue, I16x8 red) {
+  return {MulHigh(blue, I16x8(YuvUQ15)) + ChromaOffset,
+          MulHigh(red, I16x8(YuvVQ15)) + ChromaOffset};
+}
+
 // The luma of 16 pixels from 2^Shift times it, in two halves.
 template <int Shift>
 U8x16 LumaOf(const Pair<I16x8>& scaled) {
@@ -88,8 +94,8 @@ struct YuvHalfStep {
     const Triple<I16x8> times4 = Map([](I16x8 v) { return v << 2; }, rgb);
     const auto [r, g, b] = times4;
     const I16x8 twice = TwiceLuma(times4) + 1;
-    return {twice >> 1, MulHigh((b >> 1) - twice, I16x8(YuvUQ15)) + ChromaOffset,
-            MulHigh((r >> 1) - twice, I16x8(YuvVQ15)) + ChromaOffset};
+    const auto [u, v] = FlooredProductUV((b >> 1) - twice, (r >> 1) - twice);
+    return {twice >> 1, u, v};
   }
 
   Triple<U8x16> operator()(const Triple<U8x16>& rgb) const { return PerPixelTriple(Pixel, rgb); }

@@ -28,8 +28,8 @@ struct YuvPairsSplitProducts {
     const Pair<I16x8> twice = Map(Twice, Halves(rgb));
     const I16x8 half = AddPairs(twice) >> 1;
     const Triple<I16x8> sums = PairSums(rgb);
-    return {LumaOf<1>(twice), Narrow(MulHigh(sums[2] - half, I16x8(YuvUQ15)) + ChromaOffset),
-            Narrow(MulHigh(sums[0] - half, I16x8(YuvVQ15)) + ChromaOffset)};
+    const auto [u, v] = FlooredProductUV(sums[2] - half, sums[0] - half);
+    return {LumaOf<1>(twice), Narrow(u), Narrow(v)};
   }
 };
 
