@@ -2,7 +2,7 @@
 
 #include "frame/convert.h"
 #include "frame/exports.h"
-#include "lumachroma/inverse_forms.h"
+#include "lumachroma/decode_forms.h"
 #include "lumachroma/subsampled_rows.h"
 
 namespace ovk {
@@ -14,9 +14,9 @@ using Centred76282 = DecodeQ16<CoefSet601::SecondInverseQ16>;
 using Q12 = DecodeScaled<CoefSet601::InverseF12, 12>;
 using Q13 = DecodeScaled<CoefSet601::InverseF13, 13, Finish::Round, GreenTerms::NegativeAndAdded>;
 // Luma passes unscaled; only the colour differences are added.
-using HdtvQ16 = DecodeExact<CoefSet709Hdtv::InverseQ16, 0, RoundEach>;
-using HdtvQ4 = DecodeShiftedLuma<CoefSet709Hdtv::InverseF13, 4, 7, Finish::Round,
-                                 GreenTerms::NegativeAndAdded>;
+using HdtvQ16 = DecodeQ16<CoefSet709Hdtv::InverseQ16>;
+using HdtvQ4 =
+    DecodeScaled<CoefSet709Hdtv::InverseF13, 13, Finish::Round, GreenTerms::NegativeAndAdded>;
 
 template <class To, class Body, class Pairs>
 constexpr auto PairRow = DecodeRow422<CbYCr422, To, Body, GroupsOf<8>, Pairs>;

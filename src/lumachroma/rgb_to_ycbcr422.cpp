@@ -2,7 +2,7 @@
 
 #include "frame/convert.h"
 #include "frame/exports.h"
-#include "lumachroma/encode_pair_forms.h"
+#include "lumachroma/encode_forms.h"
 #include "lumachroma/pixel_layouts.h"
 #include "lumachroma/subsampled_rows.h"
 
@@ -15,22 +15,27 @@ constexpr ForwardMatrix Bt601 = CoefSet601::ForwardQ16;
 
 // The pair-sum kernels: truncated luma in the groups; in the pairs after them, the first luma of a
 // pair is rounded and the second is not. Chroma is exact throughout.
-using PairSumGroups = EncodePairsTruncatedLuma<Bt601>;
-using PairSumPairs =
-    EncodePairsQ16<Bt601, LumaHalfQ16, LumaOffset * OneQ16, PairChromaHalf, PairChromaHalf>;
+constexpr ExactBiases RoundedFirstLuma{LumaHalfQ16, OffsetPlus(LumaOffset, 16), PairChromaHalf,
+                                       PairChromaHalf};
+constexpr Finishes TruncatedQ8{.lumaBias = OffsetPlus(LumaOffset, 8), .lumaShift = 8};
+using PairSumGroups =
+    Encode422<LumaAndChroma<EncodeScaled<Bt601, Products::FlooredMagnitudes, TruncatedQ8>,
+                            EncodeExact<Bt601, RoundedFirstLuma, 17>>>;
+using PairSumPairs = Encode422<EncodeExact<Bt601, RoundedFirstLuma, 17>>;
 
 template <class From, class To>
 constexpr auto PairSumRow = EncodeRow422<From, To, PairSumGroups, GroupsOf<8>, PairSumPairs>;
 
 // The product kernels: products floored one by one in the groups, chroma rounded by an eighth.
-using ProductGroups = EncodePairsScaled<CoefSet601::LumaQ15, LumaHalfQ7, Bt601,
-                                        NegativeWeights::Magnitudes, 5, ChromaEighthQ6, 6>;
-using ProductPairs =
-    EncodePairsQ16<Bt601, LumaHalfQ16, LumaHalfQ16, PairChromaEighth, PairChromaEighth>;
+constexpr Finishes EighthQ6{OffsetPlus(LumaOffset, 7, 2), 7, 5, OffsetPlus(ChromaOffset, 6, 8), 6};
+using ProductGroups =
+    Encode422<EncodeScaled<CoefSet601::ForwardQ15Q16, Products::FlooredMagnitudes, EighthQ6>>;
+using ProductPairs = Encode422<EncodeExact<
+    Bt601, ExactBiases{LumaHalfQ16, LumaHalfQ16, PairChromaEighth, PairChromaEighth}, 17>>;
 
 template <class From, class To, class LoneTo = To>
 constexpr auto ProductRow =
-    EncodeRow422<From, To, ProductGroups, ThirtyTwosThenEight, ProductPairs, ProductPairs, LoneTo>;
+    EncodeRow422<From, To, ProductGroups, GroupsOfThen<32, 8>, ProductPairs, ProductPairs, LoneTo>;
 
 constexpr Checks PairsOnly{.minSize = {2, 1}, .block = Sampling422};
 

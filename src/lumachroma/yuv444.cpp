@@ -38,7 +38,7 @@ constexpr auto YuvToRgbAC4Row = MapRow<Yuv4KeepAlpha, Rgb4KeepAlpha, YuvToRgbRou
 constexpr auto YuvToRgbC3C4Row =
     MapRow<Yuv3, Rgb4SetAlpha, YuvToRgbScaledQ12, GroupsOf<8>, YuvToRgbRounded>;
 constexpr auto YuvToRgbP3C3Row =
-    MapRow<YuvPlanes, Rgb3, YuvToRgbScaledQ1<YuvInverseF13A>, GroupsOf<16>, YuvToRgbLess>;
+    MapRow<YuvPlanes, Rgb3, YuvToRgbScaledQ1<CoefSetYuv::InverseF13>, GroupsOf<16>, YuvToRgbLess>;
 constexpr auto YuvToRgbP3Row = MapRow<YuvPlanes, RgbPlanes, YuvToRgbLess>;
 
 }  // namespace

@@ -50,6 +50,9 @@ U16x8 PackSaturated(const Pair<I32x4>& parts) {
   return As<U16x8>(PackSaturated<int16_t>(Pair<I32x4>{parts[0] - 32768, parts[1] - 32768})) ^ 32768;
 }
 
+// The lanes of v as bytes, limited to 0..255, in the first 8 lanes (and again in the last 8).
+inline U8x16 Narrow(I16x8 v) { return PackSaturated<uint8_t>(Pair<I16x8>{v, v}); }
+
 template <std::same_as<uint8_t> T>
 U8x16 PackSaturated(const Quad<I32x4>& parts) {
   return PackSaturated<uint8_t>(
