@@ -24,7 +24,7 @@ constexpr auto BlueFirst(auto first, auto second) {
 template <class Pixels>
 struct TwoRows {
   using Sample = uint8_t;
-  static constexpr std::array Planes{Pixels::Planes[0], Pixels::Planes[0]};
+  static constexpr auto Planes = std::array{Pixels::Planes[0], Pixels::Planes[0]};
 
   auto Load(const uint8_t* top, const uint8_t* bottom) const {
     return std::array{pixels.Load(top), pixels.Load(bottom)};
