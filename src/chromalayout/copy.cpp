@@ -56,7 +56,8 @@ void CopyRowStreaming(const uint8_t* src, uint8_t* dst, int length, bool stream)
     Store(dst, Load<U8x16>(src));
     src += skew, dst += skew, length -= skew;
   }
-  CopyBytes(src, dst, StreamBlocks(src, dst, length));
+  const int64_t rest = StreamBlocks(src, dst, length);  // moves src and dst on
+  CopyBytes(src, dst, rest);
   StoreFence();
 }
 

@@ -98,7 +98,7 @@ template <ImageSize S, ChromaOrder O>
 struct ChromaPlanes {
   using Samples = ChromaSamples<S>;
   static constexpr ImageSize Sampling = S;
-  static constexpr std::array Planes{LayoutP3<S, O>::Planes[1], LayoutP3<S, O>::Planes[2]};
+  static constexpr auto Planes = std::array{LayoutP3<S, O>::Planes[1], LayoutP3<S, O>::Planes[2]};
 
   static Pixels Load(const uint8_t* first, const uint8_t* second) {
     const auto [cb, cr] = InOrder<O>(Samples::Load(first), Samples::Load(second));
@@ -118,7 +118,7 @@ template <ImageSize S, ChromaOrder O>
 struct ChromaPairs {
   static constexpr ImageSize Sampling = S;
   static constexpr int Count = BlockPixels / S.width;
-  static constexpr std::array Planes{LayoutP2<S, O>::Planes[1]};
+  static constexpr auto Planes = std::array{LayoutP2<S, O>::Planes[1]};
 
   static Pixels Load(const uint8_t* pairs) {
     const U8x16 low = ovk::Load<U8x16>(pairs);

@@ -2,6 +2,8 @@
 //
 // A view's first parameter is a layout: a type whose `Planes` array gives the shape of each plane,
 // and which can usually load and store one vector's worth of pixels (see layouts.h).
+// A layout that takes its shapes from another's writes `static constexpr auto Planes =
+// std::array{...}`: given in braces, the copy may be kept in writable memory and read at run time.
 #pragma once
 
 #include <algorithm>

@@ -107,7 +107,8 @@ TEST(Pairs, TheColumnDecidesTheRoundingOfWhite) {
 TEST(Pairs, TheFourthByteOfASourceTakesNoPart) {
   const auto image = [](uint8_t alpha) {
     std::vector<uint8_t> samples(4 * 19 * 2);
-    for (size_t i = 0; i < samples.size(); ++i) samples[i] = i % 4 == 3 ? alpha : i * 37 % 256;
+    for (size_t i = 0; i < samples.size(); ++i)
+      samples[i] = i % 4 == 3 ? alpha : static_cast<uint8_t>(i * 37);
     return Planes<>{samples};
   };
   for (const char* label : {"ovkiBGRToYCbCr422_8u_AC4C2R", "ovkiBGRToYCbCr422_8u_AC4P3R",
