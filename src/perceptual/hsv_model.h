@@ -5,7 +5,7 @@
 // 65535 h / 6; a stored H of 255 or 65535 is hue 0 again to the inverse.
 #pragma once
 
-#include "perceptual/lane_masks.h"
+#include "simd/arithmetic.h"
 #include "simd/convert.h"
 
 namespace ovk::perceptual::hsv {
