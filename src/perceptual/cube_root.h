@@ -82,7 +82,7 @@ inline F32x4 BeyondEstimates(F32x4 t) {
 // Estimates of pow(t, ThirdOfSingle) for t in the table's range; others give some number.
 inline Pair<F64x2> EstimatedCubeRoots(F32x4 t) {
   const I32x4 bits = As<I32x4>(t);
-  const I32x4 index = Unless(As<I32x4>(BeyondEstimates(t)), (bits >> 16) - (FirstRootBinade << 7));
+  const I32x4 index = Unless(BeyondEstimates(t), (bits >> 16) - (FirstRootBinade << 7));
   // t0 shares the binade of t, so t - t0 is exact.
   const Pair<F64x2> d = ToDoubles(t - As<F32x4>((bits & ~0xFFFF) | 0x8000));
   const auto point = [&](int lane) {

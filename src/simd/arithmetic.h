@@ -20,13 +20,15 @@ Vec<T> Select(Vec<T> mask, std::type_identity_t<Vec<T>> yes, std::type_identity_
 // The same with the mask of a comparison of other lanes of the same width, such as floats
 // selecting integers.
 template <class M, class T>
-requires(!std::is_same_v<M, T> && sizeof(M) == sizeof(T)) Vec<T> Unless(Vec<M> mask, Vec<T> v) {
+concept OtherLanesOfWidth = !std::is_same_v<M, T> && sizeof(M) == sizeof(T);
+
+template <class T, OtherLanesOfWidth<T> M>
+Vec<T> Unless(Vec<M> mask, Vec<T> v) {
   return Unless(As<Vec<T>>(mask), v);
 }
 
-template <class M, class T>
-requires(!std::is_same_v<M, T> && sizeof(M) == sizeof(T)) Vec<T> Select(Vec<M> mask, Vec<T> yes,
-                                                                        Vec<T> no) {
+template <class T, OtherLanesOfWidth<T> M>
+Vec<T> Select(Vec<M> mask, Vec<T> yes, Vec<T> no) {
   return Select(As<Vec<T>>(mask), yes, no);
 }
 
