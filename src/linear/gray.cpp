@@ -12,8 +12,6 @@ namespace {
 
 using namespace linear;
 
-constexpr Checks WholeSampleSteps{.wholeSampleSteps = true};
-
 const float* OrDefault(const float* weights) {
   return weights != nullptr ? weights : DefaultGrayWeights.data();
 }

@@ -19,6 +19,21 @@ Vec<T> Select(Vec<T> mask, std::type_identity_t<Vec<T>> yes, std::type_identity_
   return (mask & yes) | Unless(mask, no);
 }
 
+// The same with the mask of a comparison of other lanes of the same width, such as floats
+// selecting integers.
+template <class M, class T>
+concept OtherLanesOfWidth = !std::is_same_v<M, T> && sizeof(M) == sizeof(T);
+
+template <class T, OtherLanesOfWidth<T> M>
+Vec<T> Unless(Vec<M> mask, Vec<T> v) {
+  return Unless(As<Vec<T>>(mask), v);
+}
+
+template <class T, OtherLanesOfWidth<T> M>
+Vec<T> Select(Vec<M> mask, Vec<T> yes, Vec<T> no) {
+  return Select(As<Vec<T>>(mask), yes, no);
+}
+
 // Bit i is the top bit of lane i.
 inline unsigned TopBits(U8x16 v) { return _mm_movemask_epi8(v.raw); }
 inline unsigned TopBits(F32x4 v) { return _mm_movemask_ps(v.raw); }

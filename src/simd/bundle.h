@@ -17,11 +17,13 @@ using Triple = std::array<V, 3>;
 template <class V>
 using Quad = std::array<V, 4>;
 
-// {make(0), make(1), ...}, unrolled; each index is a std::integral_constant.
+// {make(0), make(1), ...}, unrolled; each index is a std::integral_constant. The element type is
+// named, so that one element that is itself an array is wrapped, not copied.
 template <size_t Count, class Make>
 constexpr auto Generate(Make make) {
+  using Element = decltype(make(std::integral_constant<int, 0>{}));
   return [&]<int... I>(std::integer_sequence<int, I...>) {
-    return std::array{make(std::integral_constant<int, I>{})...};
+    return std::array<Element, Count>{make(std::integral_constant<int, I>{})...};
   }
   (std::make_integer_sequence<int, Count>{});
 }
