@@ -191,6 +191,50 @@ TEST(Sums, IntegersAreExactInEveryRegime) {
   EXPECT_EQ(sums[0], 0);
 }
 
+// Integer sums are exact whatever the row addresses and steps, across the pieces in which long
+// rows reach the lanes, with the fourth channel of AC4 read and left out.
+template <class T>
+void ExpectExactSums(void (*kernel)(const T*, int, int, int, double*), int samples, int summed,
+                     int width) {
+  constexpr int Height = 3, Pad = 5;
+  const int rowSamples = width * samples + Pad;
+  std::vector<T> image(size_t(rowSamples) * Height + Pad);
+  uint32_t seed = 12345;
+  for (T& v : image) v = static_cast<T>(seed = seed * 1664525 + 1013904223, seed >> 16);
+  for (const bool bottomUp : {false, true}) {
+    for (int offset = 0; offset < 4; ++offset) {
+      const int step = (bottomUp ? -rowSamples : rowSamples) * int{sizeof(T)};
+      const T* first =
+          image.data() + offset + (bottomUp ? ptrdiff_t{rowSamples} * (Height - 1) : 0);
+      double sums[4] = {};
+      kernel(first, step, width, Height, sums);
+      for (int c = 0; c < summed; ++c) {
+        int64_t expected = 0;
+        for (int y = 0; y < Height; ++y) {
+          for (int x = 0; x < width; ++x)
+            expected += first[ptrdiff_t{y} * step / int{sizeof(T)} + x * samples + c];
+        }
+        ASSERT_EQ(sums[c], static_cast<double>(expected))
+            << samples << " " << width << " " << offset << " " << bottomUp << " " << c;
+      }
+    }
+  }
+}
+
+TEST(Sums, IntegersAreExactAtAnyAddress) {
+  for (const int width : {0, 1, 7, 17, 33, 100, 4097, 9000}) {
+    ExpectExactSums<uint8_t>(ImageSum8uKernel, 1, 1, width);
+    ExpectExactSums<uint8_t>(ImageSum8uC3Kernel, 3, 3, width);
+    ExpectExactSums<uint8_t>(ImageSum8uC4Kernel, 4, 4, width);
+    ExpectExactSums<uint8_t>(ImageSum8uAC4Kernel, 4, 3, width);
+    ExpectExactSums<int16_t>(ImageSum16sKernel, 1, 1, width);
+    ExpectExactSums<int16_t>(ImageSum16sC3Kernel, 3, 3, width);
+    ExpectExactSums<int16_t>(ImageSum16sC4Kernel, 4, 4, width);
+    ExpectExactSums<int16_t>(ImageSum16sAC4Kernel, 4, 3, width);
+  }
+  ExpectExactSums<int16_t>(ImageSum16sKernel, 1, 1, 262150);  // past a piece of 16-bit lanes
+}
+
 TEST(Sums, FloatsFollowTheirLanes) {
   double sums[4] = {};
   const float three[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
