@@ -80,6 +80,32 @@ TEST(Extremum, NanFollowsTheLanes) {
   EXPECT_EQ(std::vector<float>(four, four + 4), (std::vector<float>{1, 2, 3, 4}));
 }
 
+// A NaN outlasts the maximum's fold only as sample 6 of the last block of eight that the call
+// takes, the last value of the lane that is the fold's last second operand. Blocks start after
+// the head that reaches a row's 16-byte boundary.
+TEST(Extremum, MaximumKeepsOnlyTheLastBlocksSixthNan) {
+  struct Case {
+    int offset, width, height, nanAt;
+    bool nan;
+  } const cases[] = {
+      {0, 8, 1, 6, true},   {0, 8, 1, 5, false}, {0, 8, 1, 7, false},  {0, 16, 1, 6, false},
+      {0, 16, 1, 14, true}, {1, 11, 1, 9, true}, {1, 11, 1, 6, false}, {1, 8, 1, 6, false},
+      {2, 10, 1, 8, true},  {3, 9, 1, 7, true},  {0, 8, 2, 6, false},  {0, 8, 2, 14, true},
+      {0, 7, 1, 6, false},
+  };
+  for (const Case& c : cases) {
+    Aligned image(std::vector<float>(24, 1.0f));
+    float* row = image.data + c.offset;
+    row[c.nanAt] = Nan;
+    float max = 0;
+    ImageMax32fKernel(row, 32, c.width, c.height, &max);
+    EXPECT_EQ(std::isnan(max), c.nan) << c.offset << " " << c.width << " " << c.nanAt;
+    if (!c.nan) {
+      EXPECT_EQ(max, 1.0f);
+    }
+  }
+}
+
 TEST(Extremum, BothAtOnceAgreeWithEachAlone) {
   std::vector<float> values;
   for (int i = 0; i < 4 * 23 * 3; ++i)
