@@ -10,8 +10,10 @@
 
 namespace ovk::tone {
 
-constexpr int NoiseEntries = 1024;  // a power of two: indices wrap by masking
-constexpr int NoiseTablesBytes = 6144;
+constexpr int NoiseEntries = 1024;                  // a power of two: indices wrap by masking
+constexpr int NoiseThresholdTable = 0;              // floats, at this byte offset
+constexpr int NoiseOffsetTable = 4 * NoiseEntries;  // 16-bit values
+constexpr int NoiseTablesBytes = NoiseOffsetTable + 2 * NoiseEntries;
 constexpr int NoiseStatesBytes = 2 * 56;  // one state right after the other
 constexpr int WorkBufferAlignment = 64;
 
@@ -35,8 +37,8 @@ struct NoiseTables {
 
 // Fills both tables at `base`, from seed 0 on every call, with thresholds in [low, high].
 inline NoiseTables BuildNoiseTables(uint8_t* base, float low, float high) {
-  auto* thresholds = reinterpret_cast<float*>(base);
-  auto* offsets = reinterpret_cast<int16_t*>(base + 4 * NoiseEntries);
+  auto* thresholds = reinterpret_cast<float*>(base + NoiseThresholdTable);
+  auto* offsets = reinterpret_cast<int16_t*>(base + NoiseOffsetTable);
   auto* integerState = reinterpret_cast<NoiseGenState*>(base + NoiseTablesBytes);
   NoiseGenInit16s(integerState, 0, 1024, 0);
   NoiseGenFill16s(offsets, NoiseEntries, integerState);
