@@ -41,8 +41,9 @@ class AhdWorkBuffer {
   }
 
   Samples<T> Plane(ptrdiff_t k, Colour colour, Candidate c) const {
-    constexpr Ring Planes[2][2] = {{AhdRedRingV, AhdRedRingH}, {AhdBlueRingV, AhdBlueRingH}};
-    return At<T>(Planes[colour][c], (k + 3) % 4);
+    const Ring red = c == AhdCandidateV ? AhdRedRingV : AhdRedRingH;
+    const Ring blue = c == AhdCandidateV ? AhdBlueRingV : AhdBlueRingH;
+    return At<T>(colour == Red ? red : blue, (k + 3) % 4);
   }
 
   Samples<Map> MapRow(ptrdiff_t k) const { return At<Map>(AhdMapRing, k % 4); }
