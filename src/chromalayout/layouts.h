@@ -98,7 +98,9 @@ template <ImageSize S, ChromaOrder O>
 struct ChromaPlanes {
   using Samples = ChromaSamples<S>;
   static constexpr ImageSize Sampling = S;
-  static constexpr std::array Planes{LayoutP3<S, O>::Planes[1], LayoutP3<S, O>::Planes[2]};
+  // Those of LayoutP3's chroma planes, written out: GCC placed a copy of them in writable data.
+  static constexpr std::array Planes{PlaneShape{1, S.width, S.height},
+                                     PlaneShape{1, S.width, S.height}};
 
   static Pixels Load(const uint8_t* first, const uint8_t* second) {
     const auto [cb, cr] = InOrder<O>(Samples::Load(first), Samples::Load(second));
