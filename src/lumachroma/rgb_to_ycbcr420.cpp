@@ -41,9 +41,36 @@ constexpr auto Sixteens601 = Kernel<Pixels, Planes, Rounded601, GroupsOfThen<16,
 template <class Pixels>
 constexpr auto Sixteens709 =
     Kernel<Pixels, Pairs420, Floored709, GroupsOfThen<16, 8>, Reference709>;
+
+// The three-plane kernels take the plane order, as the YCrCb exports run them with the chroma
+// planes exchanged.
+template <class Planes>
+constexpr auto BgrToYCbCr420C3P3Image = Eights601<Bgr3, Planes>;
+template <class Planes>
+constexpr auto BgrToYCbCr420AC4P3Image = Eights601<Bgr4, Planes>;
+template <class Planes>
+constexpr auto BgrToYCbCr420Csc709C3P3Image = Eights709<Bgr3, Planes>;
+template <class Planes>
+constexpr auto BgrToYCbCr420Csc709AC4P3Image = Eights709<Bgr4, Planes>;
+template <class Planes>
+constexpr auto RgbToYCbCr420AC4P3Image = Eights601<Rgb4, Planes>;
 // Limited to 1..254, as the 4:2:2 forms of this matrix are.
-constexpr auto Hdtv709 = MapRowPairs<Bgr4, Planes420, Limited<Encode420<FlooredHdtv709>>,
-                                     GroupsOfThen<16, 4>, Limited<Encode420<ReferenceHdtv709>>>;
+constexpr auto BgrToYCbCr420Hdtv709AC4P3Image =
+    MapRowPairs<Bgr4, Planes420, Limited<Encode420<FlooredHdtv709>>, GroupsOfThen<16, 4>,
+                Limited<Encode420<ReferenceHdtv709>>>;
+
+// One row-pair kernel serves aligned and unaligned rows, whose bytes agree; it walks the row pairs
+// of the image itself.
+constexpr auto RgbToYCbCr420C3P3RowPair = Sixteens601<Rgb3, Planes420>;
+constexpr auto RgbToYCbCr420C3P3RowPairAligned = RgbToYCbCr420C3P3RowPair;
+constexpr auto RgbToYCbCr420C3P3Image = RgbToYCbCr420C3P3RowPair;
+
+constexpr auto BgrToYCbCr420Csc709C3P2Image = Sixteens709<Bgr3>;
+constexpr auto BgrToYCbCr420Csc709AC4P2Image = Sixteens709<Bgr4>;
+constexpr auto BgrToYCbCr420C3P2Image = Sixteens601<Bgr3, Pairs420>;
+constexpr auto BgrToYCbCr420AC4P2Image = Sixteens601<Bgr4, Pairs420>;
+constexpr auto RgbToYCbCr420C3P2Image = Sixteens601<Rgb3, Pairs420>;
+constexpr auto RgbToYCbCr420C4P2Image = Sixteens601<Rgb4, Pairs420>;
 
 constexpr Checks From2x2{.minSize = {2, 2}, .block = Sampling420};
 
@@ -63,105 +90,106 @@ Status ToPairs(const uint8_t* src, int srcStep, uint8_t* dstY, int dstYStep, uin
 
 Status OVK_CALL ovkiBGRToYCbCr420_8u_C3P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
                                            const int dstStep[3], ImageSize roiSize) {
-  return ToPlanes<Eights601<Bgr3, Planes420>>(src, srcStep, dst, dstStep, roiSize);
+  return ToPlanes<BgrToYCbCr420C3P3Image<Planes420>>(src, srcStep, dst, dstStep, roiSize);
 }
 
 Status OVK_CALL ovkiBGRToYCbCr420_8u_AC4P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
                                             const int dstStep[3], ImageSize roiSize) {
-  return ToPlanes<Eights601<Bgr4, Planes420>>(src, srcStep, dst, dstStep, roiSize);
+  return ToPlanes<BgrToYCbCr420AC4P3Image<Planes420>>(src, srcStep, dst, dstStep, roiSize);
 }
 
 Status OVK_CALL ovkiBGRToYCbCr420_709CSC_8u_C3P3R(const uint8_t* src, int srcStep,
                                                   uint8_t* const dst[3], const int dstStep[3],
                                                   ImageSize roiSize) {
-  return ToPlanes<Eights709<Bgr3, Planes420>>(src, srcStep, dst, dstStep, roiSize);
+  return ToPlanes<BgrToYCbCr420Csc709C3P3Image<Planes420>>(src, srcStep, dst, dstStep, roiSize);
 }
 
 Status OVK_CALL ovkiBGRToYCbCr420_709CSC_8u_AC4P3R(const uint8_t* src, int srcStep,
                                                    uint8_t* const dst[3], const int dstStep[3],
                                                    ImageSize roiSize) {
-  return ToPlanes<Eights709<Bgr4, Planes420>>(src, srcStep, dst, dstStep, roiSize);
+  return ToPlanes<BgrToYCbCr420Csc709AC4P3Image<Planes420>>(src, srcStep, dst, dstStep, roiSize);
 }
 
 Status OVK_CALL ovkiBGRToYCbCr420_709HDTV_8u_AC4P3R(const uint8_t* src, int srcStep,
                                                     uint8_t* const dst[3], const int dstStep[3],
                                                     ImageSize roiSize) {
-  return ToPlanes<Hdtv709>(src, srcStep, dst, dstStep, roiSize);
+  return ToPlanes<BgrToYCbCr420Hdtv709AC4P3Image>(src, srcStep, dst, dstStep, roiSize);
 }
 
 Status OVK_CALL ovkiBGRToYCrCb420_8u_C3P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
                                            const int dstStep[3], ImageSize roiSize) {
-  return ToPlanes<Eights601<Bgr3, CrCbPlanes420>>(src, srcStep, dst, dstStep, roiSize);
+  return ToPlanes<BgrToYCbCr420C3P3Image<CrCbPlanes420>>(src, srcStep, dst, dstStep, roiSize);
 }
 
 Status OVK_CALL ovkiBGRToYCrCb420_8u_AC4P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
                                             const int dstStep[3], ImageSize roiSize) {
-  return ToPlanes<Eights601<Bgr4, CrCbPlanes420>>(src, srcStep, dst, dstStep, roiSize);
+  return ToPlanes<BgrToYCbCr420AC4P3Image<CrCbPlanes420>>(src, srcStep, dst, dstStep, roiSize);
 }
 
 Status OVK_CALL ovkiBGRToYCrCb420_709CSC_8u_C3P3R(const uint8_t* src, int srcStep,
                                                   uint8_t* const dst[3], const int dstStep[3],
                                                   ImageSize roiSize) {
-  return ToPlanes<Eights709<Bgr3, CrCbPlanes420>>(src, srcStep, dst, dstStep, roiSize);
+  return ToPlanes<BgrToYCbCr420Csc709C3P3Image<CrCbPlanes420>>(src, srcStep, dst, dstStep, roiSize);
 }
 
 Status OVK_CALL ovkiBGRToYCrCb420_709CSC_8u_AC4P3R(const uint8_t* src, int srcStep,
                                                    uint8_t* const dst[3], const int dstStep[3],
                                                    ImageSize roiSize) {
-  return ToPlanes<Eights709<Bgr4, CrCbPlanes420>>(src, srcStep, dst, dstStep, roiSize);
+  return ToPlanes<BgrToYCbCr420Csc709AC4P3Image<CrCbPlanes420>>(src, srcStep, dst, dstStep,
+                                                                roiSize);
 }
 
 Status OVK_CALL ovkiRGBToYCrCb420_8u_AC4P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
                                             const int dstStep[3], ImageSize roiSize) {
-  return ToPlanes<Eights601<Rgb4, CrCbPlanes420>>(src, srcStep, dst, dstStep, roiSize);
+  return ToPlanes<RgbToYCbCr420AC4P3Image<CrCbPlanes420>>(src, srcStep, dst, dstStep, roiSize);
 }
 
 Status OVK_CALL ovkiRGBToYCbCr420_8u_C3P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
                                            const int dstStep[3], ImageSize roiSize) {
-  return ToPlanes<Sixteens601<Rgb3, Planes420>, WholeBlocksOf420PlanesAfterSize>(src, srcStep, dst,
-                                                                                 dstStep, roiSize);
+  return ToPlanes<RgbToYCbCr420C3P3Image, WholeBlocksOf420PlanesAfterSize>(src, srcStep, dst,
+                                                                           dstStep, roiSize);
 }
 
 Status OVK_CALL ovkiBGRToYCbCr420_709CSC_8u_C3P2R(const uint8_t* src, int srcStep, uint8_t* dstY,
                                                   int dstYStep, uint8_t* dstCbCr, int dstCbCrStep,
                                                   ImageSize roiSize) {
-  return ToPairs<Sixteens709<Bgr3>, From2x2>(src, srcStep, dstY, dstYStep, dstCbCr, dstCbCrStep,
-                                             roiSize);
+  return ToPairs<BgrToYCbCr420Csc709C3P2Image, From2x2>(src, srcStep, dstY, dstYStep, dstCbCr,
+                                                        dstCbCrStep, roiSize);
 }
 
 Status OVK_CALL ovkiBGRToYCbCr420_709CSC_8u_AC4P2R(const uint8_t* src, int srcStep, uint8_t* dstY,
                                                    int dstYStep, uint8_t* dstCbCr, int dstCbCrStep,
                                                    ImageSize roiSize) {
-  return ToPairs<Sixteens709<Bgr4>, From2x2>(src, srcStep, dstY, dstYStep, dstCbCr, dstCbCrStep,
-                                             roiSize);
+  return ToPairs<BgrToYCbCr420Csc709AC4P2Image, From2x2>(src, srcStep, dstY, dstYStep, dstCbCr,
+                                                         dstCbCrStep, roiSize);
 }
 
 Status OVK_CALL ovkiBGRToYCbCr420_8u_C3P2R(const uint8_t* src, int srcStep, uint8_t* dstY,
                                            int dstYStep, uint8_t* dstCbCr, int dstCbCrStep,
                                            ImageSize roiSize) {
-  return ToPairs<Sixteens601<Bgr3, Pairs420>>(src, srcStep, dstY, dstYStep, dstCbCr, dstCbCrStep,
-                                              roiSize);
+  return ToPairs<BgrToYCbCr420C3P2Image>(src, srcStep, dstY, dstYStep, dstCbCr, dstCbCrStep,
+                                         roiSize);
 }
 
 Status OVK_CALL ovkiBGRToYCbCr420_8u_AC4P2R(const uint8_t* src, int srcStep, uint8_t* dstY,
                                             int dstYStep, uint8_t* dstCbCr, int dstCbCrStep,
                                             ImageSize roiSize) {
-  return ToPairs<Sixteens601<Bgr4, Pairs420>>(src, srcStep, dstY, dstYStep, dstCbCr, dstCbCrStep,
-                                              roiSize);
+  return ToPairs<BgrToYCbCr420AC4P2Image>(src, srcStep, dstY, dstYStep, dstCbCr, dstCbCrStep,
+                                          roiSize);
 }
 
 Status OVK_CALL ovkiRGBToYCbCr420_8u_C3P2R(const uint8_t* src, int srcStep, uint8_t* dstY,
                                            int dstYStep, uint8_t* dstCbCr, int dstCbCrStep,
                                            ImageSize roiSize) {
-  return ToPairs<Sixteens601<Rgb3, Pairs420>>(src, srcStep, dstY, dstYStep, dstCbCr, dstCbCrStep,
-                                              roiSize);
+  return ToPairs<RgbToYCbCr420C3P2Image>(src, srcStep, dstY, dstYStep, dstCbCr, dstCbCrStep,
+                                         roiSize);
 }
 
 Status OVK_CALL ovkiRGBToYCbCr420_8u_C4P2R(const uint8_t* src, int srcStep, uint8_t* dstY,
                                            int dstYStep, uint8_t* dstCbCr, int dstCbCrStep,
                                            ImageSize roiSize) {
-  return ToPairs<Sixteens601<Rgb4, Pairs420>>(src, srcStep, dstY, dstYStep, dstCbCr, dstCbCrStep,
-                                              roiSize);
+  return ToPairs<RgbToYCbCr420C4P2Image>(src, srcStep, dstY, dstYStep, dstCbCr, dstCbCrStep,
+                                         roiSize);
 }
 
 }  // namespace ovk
