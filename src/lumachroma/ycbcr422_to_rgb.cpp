@@ -32,6 +32,17 @@ struct LumaOnly {
   U8x16 operator()(const Triple<U8x16>& pixels) const { return pixels[0]; }
 };
 
+constexpr auto YCbCr422ToRgbC2C4Row = PairRow<YCbCr422, Rgb4SetAlpha, FoldedQ12, Centred76284>;
+constexpr auto YCbCr422ToBgrC2C4Image =
+    EachRow<PairRow<YCbCr422, Bgr4SetAlpha, TruncatedQ12, FoldedQ16>>;
+constexpr auto YCrCb422ToBgrC2C3Row = PairRow<YCrCb422, Bgr3, FoldedQ12, Centred76284>;
+constexpr auto YCrCb422ToBgrC2C4Row = PairRow<YCrCb422, Bgr4SetAlpha, FoldedQ12, Centred76284>;
+constexpr auto YCrCb422ToRgbC2C3Row = PairRow<YCrCb422, Rgb3, FoldedQ12, Centred76284>;
+constexpr auto YCrCb422ToRgbC2C4Row = PairRow<YCrCb422, Rgb4SetAlpha, FoldedQ12, Centred76284>;
+constexpr auto YCbCr422ToRgbC2P3Row = PlanesRow<YCbCr422>;
+constexpr auto YCrCb422ToRgbC2P3Row = PlanesRow<YCrCb422>;
+constexpr auto YCbCr422ToRgbC2P3Image = EachRow<YCbCr422ToRgbC2P3Row>;
+constexpr auto YCrCb422ToRgbC2P3Image = EachRow<YCrCb422ToRgbC2P3Row>;
 constexpr auto YCbCr422ToGrayRow = MapRow<YCbCr422, C1<uint8_t>, LumaOnly>;
 
 constexpr Checks WholePairsFromTwoColumns{
@@ -53,19 +64,19 @@ Status OVK_CALL ovkiYCbCr422ToRGB_8u_C2C3R(const uint8_t* src, int srcStep, uint
 
 Status OVK_CALL ovkiYCbCr422ToBGR_8u_C2C4R(const uint8_t* src, int srcStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize, uint8_t alpha) {
-  return ConvertRows<PairRow<YCbCr422, Bgr4SetAlpha, TruncatedQ12, FoldedQ16>, FromTwoColumns>(
-      {src, srcStep}, {dst, dstStep, alpha}, roiSize);
+  return ConvertImage<YCbCr422ToBgrC2C4Image, FromTwoColumns>({src, srcStep}, {dst, dstStep, alpha},
+                                                              roiSize);
 }
 
 Status OVK_CALL ovkiYCbCr422ToRGB_8u_C2C4R(const uint8_t* src, int srcStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize, uint8_t alpha) {
-  return ConvertRows<PairRow<YCbCr422, Rgb4SetAlpha, FoldedQ12, Centred76284>>(
-      {src, srcStep}, {dst, dstStep, alpha}, roiSize);
+  return ConvertRows<YCbCr422ToRgbC2C4Row>({src, srcStep}, {dst, dstStep, alpha}, roiSize);
 }
 
 Status OVK_CALL ovkiYCbCr422ToRGB_8u_C2P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
                                            int dstStep, ImageSize roiSize) {
-  return ConvertRows<PlanesRow<YCbCr422>, PlanesAfterSize>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertImage<YCbCr422ToRgbC2P3Image, PlanesAfterSize>({src, srcStep}, {dst, dstStep},
+                                                               roiSize);
 }
 
 Status OVK_CALL ovkiYCbCr422ToBGR_8u_P3C3R(const uint8_t* const src[3], const int srcStep[3],
@@ -82,31 +93,28 @@ Status OVK_CALL ovkiYCbCr422ToRGB_8u_P3C3R(const uint8_t* const src[3], const in
 
 Status OVK_CALL ovkiYCrCb422ToBGR_8u_C2C3R(const uint8_t* src, int srcStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize) {
-  return ConvertRows<PairRow<YCrCb422, Bgr3, FoldedQ12, Centred76284>>({src, srcStep},
-                                                                       {dst, dstStep}, roiSize);
+  return ConvertRows<YCrCb422ToBgrC2C3Row>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiYCrCb422ToBGR_8u_C2C4R(const uint8_t* src, int srcStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize, uint8_t alpha) {
-  return ConvertRows<PairRow<YCrCb422, Bgr4SetAlpha, FoldedQ12, Centred76284>>(
-      {src, srcStep}, {dst, dstStep, alpha}, roiSize);
+  return ConvertRows<YCrCb422ToBgrC2C4Row>({src, srcStep}, {dst, dstStep, alpha}, roiSize);
 }
 
 Status OVK_CALL ovkiYCrCb422ToRGB_8u_C2C3R(const uint8_t* src, int srcStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize) {
-  return ConvertRows<PairRow<YCrCb422, Rgb3, FoldedQ12, Centred76284>>({src, srcStep},
-                                                                       {dst, dstStep}, roiSize);
+  return ConvertRows<YCrCb422ToRgbC2C3Row>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiYCrCb422ToRGB_8u_C2C4R(const uint8_t* src, int srcStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize, uint8_t alpha) {
-  return ConvertRows<PairRow<YCrCb422, Rgb4SetAlpha, FoldedQ12, Centred76284>>(
-      {src, srcStep}, {dst, dstStep, alpha}, roiSize);
+  return ConvertRows<YCrCb422ToRgbC2C4Row>({src, srcStep}, {dst, dstStep, alpha}, roiSize);
 }
 
 Status OVK_CALL ovkiYCrCb422ToRGB_8u_C2P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
                                            int dstStep, ImageSize roiSize) {
-  return ConvertRows<PlanesRow<YCrCb422>, PlanesAfterSize>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertImage<YCrCb422ToRgbC2P3Image, PlanesAfterSize>({src, srcStep}, {dst, dstStep},
+                                                               roiSize);
 }
 
 Status OVK_CALL ovkiYCbCr422ToGray_8u_C2C1R(const uint8_t* src, int srcStep, uint8_t* dst,
