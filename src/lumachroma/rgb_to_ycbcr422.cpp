@@ -37,60 +37,69 @@ template <class From, class To, class LoneTo = To>
 constexpr auto ProductRow =
     EncodeRow422<From, To, ProductGroups, GroupsOfThen<32, 8>, ProductPairs, ProductPairs, LoneTo>;
 
+constexpr auto RgbToYCbCr422C3C2Row = PairSumRow<Rgb3, YCbCr422>;
+constexpr auto RgbToYCbCr422P3C2Row = PairSumRow<RgbPlanes, YCbCr422>;
+constexpr auto RgbToYCrCb422C3C2Row = PairSumRow<Rgb3, YCrCb422>;
+constexpr auto RgbToYCrCb422P3C2Row = PairSumRow<RgbPlanes, YCrCb422>;
+constexpr auto RgbToYCbCr422C3P3Image = EachRow<ProductRow<Rgb3, Planes422>>;
+constexpr auto BgrToYCbCr422C3C2Image = EachRow<ProductRow<Bgr3, YCbCr422>>;
+constexpr auto BgrToYCbCr422AC4C2Image = EachRow<ProductRow<Bgr4, YCbCr422>>;
+constexpr auto BgrToYCbCr422C3P3Image = EachRow<ProductRow<Bgr3, Planes422, LumaPlane>>;
+constexpr auto BgrToYCbCr422AC4P3Image = EachRow<ProductRow<Bgr4, Planes422, LumaPlane>>;
+
 constexpr Checks PairsOnly{.minSize = {2, 1}, .block = Sampling422};
 
 }  // namespace
 
 Status OVK_CALL ovkiRGBToYCbCr422_8u_C3C2R(const uint8_t* src, int srcStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize) {
-  return ConvertRows<PairSumRow<Rgb3, YCbCr422>>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertRows<RgbToYCbCr422C3C2Row>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiRGBToYCbCr422_8u_P3C2R(const uint8_t* const src[3], int srcStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize) {
-  return ConvertRows<PairSumRow<RgbPlanes, YCbCr422>, PlanesAfterSize>({src, srcStep},
-                                                                       {dst, dstStep}, roiSize);
+  return ConvertRows<RgbToYCbCr422P3C2Row, PlanesAfterSize>({src, srcStep}, {dst, dstStep},
+                                                            roiSize);
 }
 
 Status OVK_CALL ovkiRGBToYCrCb422_8u_C3C2R(const uint8_t* src, int srcStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize) {
-  return ConvertRows<PairSumRow<Rgb3, YCrCb422>>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertRows<RgbToYCrCb422C3C2Row>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiRGBToYCrCb422_8u_P3C2R(const uint8_t* const src[3], int srcStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize) {
-  return ConvertRows<PairSumRow<RgbPlanes, YCrCb422>, PlanesAfterSize>({src, srcStep},
-                                                                       {dst, dstStep}, roiSize);
+  return ConvertRows<RgbToYCrCb422P3C2Row, PlanesAfterSize>({src, srcStep}, {dst, dstStep},
+                                                            roiSize);
 }
 
 Status OVK_CALL ovkiRGBToYCbCr422_8u_C3P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
                                            const int dstStep[3], ImageSize roiSize) {
-  return ConvertRows<ProductRow<Rgb3, Planes422>, PairsOnly>({src, srcStep}, {dst, dstStep},
-                                                             roiSize);
+  return ConvertImage<RgbToYCbCr422C3P3Image, PairsOnly>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiBGRToYCbCr422_8u_C3C2R(const uint8_t* src, int srcStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize) {
-  return ConvertRows<ProductRow<Bgr3, YCbCr422>, FromTwoColumns>({src, srcStep}, {dst, dstStep},
-                                                                 roiSize);
+  return ConvertImage<BgrToYCbCr422C3C2Image, FromTwoColumns>({src, srcStep}, {dst, dstStep},
+                                                              roiSize);
 }
 
 Status OVK_CALL ovkiBGRToYCbCr422_8u_AC4C2R(const uint8_t* src, int srcStep, uint8_t* dst,
                                             int dstStep, ImageSize roiSize) {
-  return ConvertRows<ProductRow<Bgr4, YCbCr422>, FromTwoColumns>({src, srcStep}, {dst, dstStep},
-                                                                 roiSize);
+  return ConvertImage<BgrToYCbCr422AC4C2Image, FromTwoColumns>({src, srcStep}, {dst, dstStep},
+                                                               roiSize);
 }
 
 Status OVK_CALL ovkiBGRToYCbCr422_8u_C3P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
                                            const int dstStep[3], ImageSize roiSize) {
-  return ConvertRows<ProductRow<Bgr3, Planes422, LumaPlane>, FromTwoColumns>(
-      {src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertImage<BgrToYCbCr422C3P3Image, FromTwoColumns>({src, srcStep}, {dst, dstStep},
+                                                              roiSize);
 }
 
 Status OVK_CALL ovkiBGRToYCbCr422_8u_AC4P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
                                             const int dstStep[3], ImageSize roiSize) {
-  return ConvertRows<ProductRow<Bgr4, Planes422, LumaPlane>, FromTwoColumns>(
-      {src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertImage<BgrToYCbCr422AC4P3Image, FromTwoColumns>({src, srcStep}, {dst, dstStep},
+                                                               roiSize);
 }
 
 }  // namespace ovk
