@@ -33,6 +33,27 @@ constexpr auto FoldedKernel = Kernel<Planes, Pixels, Folded>;
 template <class Planes, class Pixels>
 constexpr auto SecondFoldedKernel = Kernel<Planes, Pixels, SecondFolded>;
 
+constexpr auto YCbCr420ToBgrP3C4RowPair = FoldedKernel<Planes420, Bgr4SetAlpha>;
+constexpr auto YCrCb420ToRgbP3C4RowPair =
+    Kernel<CrCbPlanes420, Rgb4SetAlpha, F13, GroupsOf<8>, Reference601>;
+// A row-pair kernel walks the row pairs of its image itself, so it is its image kernel too.
+constexpr auto YCbCr420ToBgr709CscP3C3RowPair =
+    Kernel<Planes420, Bgr3, SignedF13Csc709, GroupsOf<8>, Reference709>;
+constexpr auto YCbCr420ToBgr709CscP3C3Image = YCbCr420ToBgr709CscP3C3RowPair;
+constexpr auto YCbCr420ToBgr709HdtvP3C4RowPair =
+    Kernel<Planes420, Bgr4SetAlpha, F13Hdtv709, GroupsOf<8>, ReferenceHdtv709>;
+constexpr auto YCbCr420ToBgr709HdtvP3C4Image = YCbCr420ToBgr709HdtvP3C4RowPair;
+
+// The RGB kernels serve aligned and unaligned rows alike, as their bytes agree.
+constexpr auto YCbCr420ToBgrP2C3RowPair = FoldedKernel<Pairs420, Bgr3>;
+constexpr auto YCbCr420ToBgrP2C4RowPair = FoldedKernel<Pairs420, Bgr4SetAlpha>;
+constexpr auto YCbCr420ToRgbP2C3RowPair = FoldedKernel<Pairs420, Rgb3>;
+constexpr auto YCbCr420ToRgbP2C4RowPair = FoldedKernel<Pairs420, Rgb4SetAlpha>;
+constexpr auto YCrCb420ToBgrP2C3RowPair = SecondFoldedKernel<CrCbPairs420, Bgr3>;
+constexpr auto YCrCb420ToBgrP2C4RowPair = SecondFoldedKernel<CrCbPairs420, Bgr4SetAlpha>;
+constexpr auto YCrCb420ToRgbP2C3RowPair = SecondFoldedKernel<CrCbPairs420, Rgb3>;
+constexpr auto YCrCb420ToRgbP2C4RowPair = SecondFoldedKernel<CrCbPairs420, Rgb4SetAlpha>;
+
 constexpr Checks PointersAfterSize420{.block = Sampling420, .images = When::AfterSize};
 
 template <auto K, class... Alpha>
@@ -64,83 +85,79 @@ Status OVK_CALL ovkiYCbCr420ToRGB_8u_P3C3R(const uint8_t* const src[3], const in
 Status OVK_CALL ovkiYCbCr420ToBGR_8u_P3C4R(const uint8_t* const src[3], const int srcStep[3],
                                            uint8_t* dst, int dstStep, ImageSize roiSize,
                                            uint8_t alpha) {
-  return FromPlanes<FoldedKernel<Planes420, Bgr4SetAlpha>>(src, srcStep, dst, dstStep, roiSize,
-                                                           alpha);
+  return FromPlanes<YCbCr420ToBgrP3C4RowPair>(src, srcStep, dst, dstStep, roiSize, alpha);
 }
 
 Status OVK_CALL ovkiYCrCb420ToRGB_8u_P3C4R(const uint8_t* const src[3], const int srcStep[3],
                                            uint8_t* dst, int dstStep, ImageSize roiSize,
                                            uint8_t alpha) {
-  constexpr auto K = Kernel<CrCbPlanes420, Rgb4SetAlpha, F13, GroupsOf<8>, Reference601>;
-  return FromPlanes<K>(src, srcStep, dst, dstStep, roiSize, alpha);
+  return FromPlanes<YCrCb420ToRgbP3C4RowPair>(src, srcStep, dst, dstStep, roiSize, alpha);
 }
 
 Status OVK_CALL ovkiYCbCr420ToBGR_709CSC_8u_P3C3R(const uint8_t* const src[3], const int srcStep[3],
                                                   uint8_t* dst, int dstStep, ImageSize roiSize) {
-  constexpr auto K = Kernel<Planes420, Bgr3, SignedF13Csc709, GroupsOf<8>, Reference709>;
-  return FromPlanes<K>(src, srcStep, dst, dstStep, roiSize);
+  return FromPlanes<YCbCr420ToBgr709CscP3C3Image>(src, srcStep, dst, dstStep, roiSize);
 }
 
 Status OVK_CALL ovkiYCbCr420ToBGR_709HDTV_8u_P3C4R(const uint8_t* const src[3],
                                                    const int srcStep[3], uint8_t* dst, int dstStep,
                                                    ImageSize roiSize, uint8_t alpha) {
-  constexpr auto K = Kernel<Planes420, Bgr4SetAlpha, F13Hdtv709, GroupsOf<8>, ReferenceHdtv709>;
-  return FromPlanes<K>(src, srcStep, dst, dstStep, roiSize, alpha);
+  return FromPlanes<YCbCr420ToBgr709HdtvP3C4Image>(src, srcStep, dst, dstStep, roiSize, alpha);
 }
 
 Status OVK_CALL ovkiYCbCr420ToBGR_8u_P2C3R(const uint8_t* srcY, int srcYStep,
                                            const uint8_t* srcCbCr, int srcCbCrStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize) {
-  return FromPairs<FoldedKernel<Pairs420, Bgr3>>(srcY, srcYStep, srcCbCr, srcCbCrStep, dst, dstStep,
-                                                 roiSize);
+  return FromPairs<YCbCr420ToBgrP2C3RowPair>(srcY, srcYStep, srcCbCr, srcCbCrStep, dst, dstStep,
+                                             roiSize);
 }
 
 Status OVK_CALL ovkiYCbCr420ToBGR_8u_P2C4R(const uint8_t* srcY, int srcYStep,
                                            const uint8_t* srcCbCr, int srcCbCrStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize, uint8_t alpha) {
-  return FromPairs<FoldedKernel<Pairs420, Bgr4SetAlpha>>(srcY, srcYStep, srcCbCr, srcCbCrStep, dst,
-                                                         dstStep, roiSize, alpha);
+  return FromPairs<YCbCr420ToBgrP2C4RowPair>(srcY, srcYStep, srcCbCr, srcCbCrStep, dst, dstStep,
+                                             roiSize, alpha);
 }
 
 Status OVK_CALL ovkiYCbCr420ToRGB_8u_P2C3R(const uint8_t* srcY, int srcYStep,
                                            const uint8_t* srcCbCr, int srcCbCrStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize) {
-  return FromPairs<FoldedKernel<Pairs420, Rgb3>>(srcY, srcYStep, srcCbCr, srcCbCrStep, dst, dstStep,
-                                                 roiSize);
+  return FromPairs<YCbCr420ToRgbP2C3RowPair>(srcY, srcYStep, srcCbCr, srcCbCrStep, dst, dstStep,
+                                             roiSize);
 }
 
 Status OVK_CALL ovkiYCbCr420ToRGB_8u_P2C4R(const uint8_t* srcY, int srcYStep,
                                            const uint8_t* srcCbCr, int srcCbCrStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize, uint8_t alpha) {
-  return FromPairs<FoldedKernel<Pairs420, Rgb4SetAlpha>>(srcY, srcYStep, srcCbCr, srcCbCrStep, dst,
-                                                         dstStep, roiSize, alpha);
+  return FromPairs<YCbCr420ToRgbP2C4RowPair>(srcY, srcYStep, srcCbCr, srcCbCrStep, dst, dstStep,
+                                             roiSize, alpha);
 }
 
 Status OVK_CALL ovkiYCrCb420ToBGR_8u_P2C3R(const uint8_t* srcY, int srcYStep,
                                            const uint8_t* srcCrCb, int srcCrCbStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize) {
-  return FromPairs<SecondFoldedKernel<CrCbPairs420, Bgr3>>(srcY, srcYStep, srcCrCb, srcCrCbStep,
-                                                           dst, dstStep, roiSize);
+  return FromPairs<YCrCb420ToBgrP2C3RowPair>(srcY, srcYStep, srcCrCb, srcCrCbStep, dst, dstStep,
+                                             roiSize);
 }
 
 Status OVK_CALL ovkiYCrCb420ToBGR_8u_P2C4R(const uint8_t* srcY, int srcYStep,
                                            const uint8_t* srcCrCb, int srcCrCbStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize, uint8_t alpha) {
-  return FromPairs<SecondFoldedKernel<CrCbPairs420, Bgr4SetAlpha>, PointersAfterSize420>(
+  return FromPairs<YCrCb420ToBgrP2C4RowPair, PointersAfterSize420>(
       srcY, srcYStep, srcCrCb, srcCrCbStep, dst, dstStep, roiSize, alpha);
 }
 
 Status OVK_CALL ovkiYCrCb420ToRGB_8u_P2C3R(const uint8_t* srcY, int srcYStep,
                                            const uint8_t* srcCrCb, int srcCrCbStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize) {
-  return FromPairs<SecondFoldedKernel<CrCbPairs420, Rgb3>>(srcY, srcYStep, srcCrCb, srcCrCbStep,
-                                                           dst, dstStep, roiSize);
+  return FromPairs<YCrCb420ToRgbP2C3RowPair>(srcY, srcYStep, srcCrCb, srcCrCbStep, dst, dstStep,
+                                             roiSize);
 }
 
 Status OVK_CALL ovkiYCrCb420ToRGB_8u_P2C4R(const uint8_t* srcY, int srcYStep,
                                            const uint8_t* srcCrCb, int srcCrCbStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize, uint8_t alpha) {
-  return FromPairs<SecondFoldedKernel<CrCbPairs420, Rgb4SetAlpha>, PointersAfterSize420>(
+  return FromPairs<YCrCb420ToRgbP2C4RowPair, PointersAfterSize420>(
       srcY, srcYStep, srcCrCb, srcCrCbStep, dst, dstStep, roiSize, alpha);
 }
 
