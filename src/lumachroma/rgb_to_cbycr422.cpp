@@ -32,13 +32,13 @@ using HdtvGroups = Limited<Encode422<EncodeScaled<HdtvQ15, P, HdtvMean>>>;
 using HdtvPairs = Limited<
     Encode422<EncodeExact<Hdtv, ExactBiases{HalfQ16, HalfQ16, PairChromaHalf, CrPairBias}, 17>>>;
 
-constexpr auto BgrToCbYCr422AC4C2Row =
-    EncodeRow422<Bgr4, CbYCr422, MeanGroups, GroupsOf<8>, MeanPairs>;
-constexpr auto BgrToCbYCr422HdtvAC4C2Row =
-    EncodeRow422<Bgr4, CbYCr422, HdtvGroups<Products::Floored>, GroupsOf<8>, HdtvPairs>;
-constexpr auto BgrToCbYCr422HdtvC3C2Row =
-    EncodeRow422<Bgr3, CbYCr422, HdtvGroups<Products::FlooredMagnitudes>, GroupsOfThen<32, 8>,
-                 HdtvPairs>;
+constexpr auto BgrToCbYCr422AC4C2Image =
+    EachRow<EncodeRow422<Bgr4, CbYCr422, MeanGroups, GroupsOf<8>, MeanPairs>>;
+constexpr auto BgrToCbYCr422HdtvAC4C2Image =
+    EachRow<EncodeRow422<Bgr4, CbYCr422, HdtvGroups<Products::Floored>, GroupsOf<8>, HdtvPairs>>;
+constexpr auto BgrToCbYCr422HdtvC3C2Image =
+    EachRow<EncodeRow422<Bgr3, CbYCr422, HdtvGroups<Products::FlooredMagnitudes>,
+                         GroupsOfThen<32, 8>, HdtvPairs>>;
 
 // Chroma at each even column 2k from the pixels 2k - 1, 2k and 2k + 1 with the weights 1/4, 1/2
 // and 1/4, each folded into Q15 coefficients of its own. Exact in 32-bit lanes. The quarter of
@@ -99,31 +99,34 @@ void FilteredRow(SrcRow<From> src, DstRow<CbYCr422> dst, int width) {
 
 using GammaRgb3 = LookedUpRgb3<GammaFwdTable8>;
 
+constexpr auto RgbToCbYCr422C3C2Image = EachRow<FilteredRow<Rgb3>>;
+constexpr auto RgbToCbYCr422GammaC3C2Image = EachRow<FilteredRow<GammaRgb3>>;
+
 }  // namespace
 
 Status OVK_CALL ovkiBGRToCbYCr422_8u_AC4C2R(const uint8_t* src, int srcStep, uint8_t* dst,
                                             int dstStep, ImageSize roiSize) {
-  return ConvertRows<BgrToCbYCr422AC4C2Row>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertImage<BgrToCbYCr422AC4C2Image>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiBGRToCbYCr422_709HDTV_8u_AC4C2R(const uint8_t* src, int srcStep, uint8_t* dst,
                                                     int dstStep, ImageSize roiSize) {
-  return ConvertRows<BgrToCbYCr422HdtvAC4C2Row>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertImage<BgrToCbYCr422HdtvAC4C2Image>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiBGRToCbYCr422_709HDTV_8u_C3C2R(const uint8_t* src, int srcStep, uint8_t* dst,
                                                    int dstStep, ImageSize roiSize) {
-  return ConvertRows<BgrToCbYCr422HdtvC3C2Row>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertImage<BgrToCbYCr422HdtvC3C2Image>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiRGBToCbYCr422_8u_C3C2R(const uint8_t* src, int srcStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize) {
-  return ConvertRows<FilteredRow<Rgb3>>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertImage<RgbToCbYCr422C3C2Image>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiRGBToCbYCr422Gamma_8u_C3C2R(const uint8_t* src, int srcStep, uint8_t* dst,
                                                 int dstStep, ImageSize roiSize) {
-  return ConvertRows<FilteredRow<GammaRgb3>>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertImage<RgbToCbYCr422GammaC3C2Image>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 }  // namespace ovk
