@@ -21,6 +21,10 @@ using HdtvQ4 =
 template <class To, class Body, class Pairs>
 constexpr auto PairRow = DecodeRow422<CbYCr422, To, Body, GroupsOf<8>, Pairs>;
 
+constexpr auto CbYCr422ToBgrC2C4Image = EachRow<PairRow<Bgr4SetAlpha, Q13, Centred76282>>;
+constexpr auto CbYCr422ToBgrHdtvC2C3Image = EachRow<PairRow<Bgr3, HdtvQ4, HdtvQ16>>;
+constexpr auto CbYCr422ToBgrHdtvC2C4Image = EachRow<PairRow<Bgr4SetAlpha, HdtvQ4, HdtvQ16>>;
+
 }  // namespace
 
 Status OVK_CALL ovkiCbYCr422ToRGB_8u_C2C3R(const uint8_t* src, int srcStep, uint8_t* dst,
@@ -30,19 +34,17 @@ Status OVK_CALL ovkiCbYCr422ToRGB_8u_C2C3R(const uint8_t* src, int srcStep, uint
 
 Status OVK_CALL ovkiCbYCr422ToBGR_8u_C2C4R(const uint8_t* src, int srcStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize, uint8_t alpha) {
-  return ConvertRows<PairRow<Bgr4SetAlpha, Q13, Centred76282>>({src, srcStep},
-                                                               {dst, dstStep, alpha}, roiSize);
+  return ConvertImage<CbYCr422ToBgrC2C4Image>({src, srcStep}, {dst, dstStep, alpha}, roiSize);
 }
 
 Status OVK_CALL ovkiCbYCr422ToBGR_709HDTV_8u_C2C3R(const uint8_t* src, int srcStep, uint8_t* dst,
                                                    int dstStep, ImageSize roiSize) {
-  return ConvertRows<PairRow<Bgr3, HdtvQ4, HdtvQ16>>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertImage<CbYCr422ToBgrHdtvC2C3Image>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiCbYCr422ToBGR_709HDTV_8u_C2C4R(const uint8_t* src, int srcStep, uint8_t* dst,
                                                    int dstStep, ImageSize roiSize, uint8_t alpha) {
-  return ConvertRows<PairRow<Bgr4SetAlpha, HdtvQ4, HdtvQ16>>({src, srcStep}, {dst, dstStep, alpha},
-                                                             roiSize);
+  return ConvertImage<CbYCr422ToBgrHdtvC2C4Image>({src, srcStep}, {dst, dstStep, alpha}, roiSize);
 }
 
 }  // namespace ovk
