@@ -45,6 +45,11 @@ void DecodeRow(SrcRow<RowOf411Planes> src, DstRow<Pixels> dst, int width) {
   MapColumns(Decode411<DecodeReference>{}, last, dst.From(blocks), {0, rest});
 }
 
+constexpr auto BgrToYCbCr411C3P3Image = EachRow<EncodeRow<Bgr3, Rounded, GroupsOf<16>>>;
+constexpr auto BgrToYCbCr411AC4P3Image = EachRow<EncodeRow<Bgr4, Floored, GroupsOf<32>>>;
+constexpr auto YCbCr411ToBgrP3C3Image = EachRow<DecodeRow<Bgr3>>;
+constexpr auto YCbCr411ToBgrP3C4Image = EachRow<DecodeRow<Bgr4SetAlpha>>;
+
 constexpr Checks WholeBlocks{.minSize = {4, 1}, .block = Sampling411};
 constexpr Checks AnyWidth{.minSize = {4, 1}};
 
@@ -52,27 +57,26 @@ constexpr Checks AnyWidth{.minSize = {4, 1}};
 
 Status OVK_CALL ovkiBGRToYCbCr411_8u_C3P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
                                            const int dstStep[3], ImageSize roiSize) {
-  constexpr auto Kernel = EncodeRow<Bgr3, Rounded, GroupsOf<16>>;
-  return ConvertRows<Kernel, WholeBlocks>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertImage<BgrToYCbCr411C3P3Image, WholeBlocks>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiBGRToYCbCr411_8u_AC4P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
                                             const int dstStep[3], ImageSize roiSize) {
-  constexpr auto Kernel = EncodeRow<Bgr4, Floored, GroupsOf<32>>;
-  const Status status = ConvertRows<Kernel, AnyWidth>({src, srcStep}, {dst, dstStep}, roiSize);
+  const Status status =
+      ConvertImage<BgrToYCbCr411AC4P3Image, AnyWidth>({src, srcStep}, {dst, dstStep}, roiSize);
   // The luma of a partial block is written, but the caller still hears of the missing chroma.
   return status == StatusOk && roiSize.width % 4 != 0 ? StatusOddSize : status;
 }
 
 Status OVK_CALL ovkiYCbCr411ToBGR_8u_P3C3R(const uint8_t* const src[3], const int srcStep[3],
                                            uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertRows<DecodeRow<Bgr3>, AnyWidth>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertImage<YCbCr411ToBgrP3C3Image, AnyWidth>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiYCbCr411ToBGR_8u_P3C4R(const uint8_t* const src[3], const int srcStep[3],
                                            uint8_t* dst, int dstStep, ImageSize roiSize,
                                            uint8_t alpha) {
-  return ConvertRows<DecodeRow<Bgr4SetAlpha>, AnyWidth>({src, srcStep}, {dst, dstStep, alpha},
+  return ConvertImage<YCbCr411ToBgrP3C4Image, AnyWidth>({src, srcStep}, {dst, dstStep, alpha},
                                                         roiSize);
 }
 
