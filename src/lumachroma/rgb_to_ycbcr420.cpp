@@ -62,7 +62,7 @@ constexpr auto BgrToYCbCr420Hdtv709AC4P3Image =
 // One row-pair kernel serves aligned and unaligned rows, whose bytes agree; it walks the row pairs
 // of the image itself.
 constexpr auto RgbToYCbCr420C3P3RowPair = Sixteens601<Rgb3, Planes420>;
-constexpr auto RgbToYCbCr420C3P3RowPairAligned = RgbToYCbCr420C3P3RowPair;
+[[maybe_unused]] constexpr auto RgbToYCbCr420C3P3RowPairAligned = RgbToYCbCr420C3P3RowPair;
 constexpr auto RgbToYCbCr420C3P3Image = RgbToYCbCr420C3P3RowPair;
 
 constexpr auto BgrToYCbCr420Csc709C3P2Image = Sixteens709<Bgr3>;

@@ -27,6 +27,8 @@ using RoundedQ14 =
 using Q8Q7 = Encode444<EncodeScaled<CoefSet601::ForwardQ16, Products::Floored, FlooredQ8Q7>>;
 
 constexpr auto RgbToYCbCrC3Row = MapRow<Rgb3, YCbCr3, RoundedQ14, GroupsOf<16>, Reference>;
+// Aligned and unaligned destination rows get the same bytes, so one kernel serves both.
+[[maybe_unused]] constexpr auto RgbToYCbCrC3RowAligned = RgbToYCbCrC3Row;
 constexpr auto RgbToYCbCrAC4Row = MapRow<Rgb4KeepAlpha, YCbCr4KeepAlpha, Reference>;
 constexpr auto RgbToYCbCrC3P3Row = MapRow<Rgb3, YCbCrPlanes, Q8Q7, GroupsOf<8>, Reference>;
 constexpr auto RgbToYCbCrAC4P3Row = MapRow<Rgb4, YCbCrPlanes, Q8Q7, GroupsOf<8>, Reference>;
