@@ -59,12 +59,14 @@ void FilteredRowPairs(const SrcImage<CrCbPlanes420>& src, const DstImage<Pixels>
   }
 }
 
+constexpr auto YCrCb420ToBgrFilterP3C4Image = FilteredRowPairs<Bgr4SetAlpha>;
+
 }  // namespace
 
 Status OVK_CALL ovkiYCrCb420ToBGR_Filter_8u_P3C4R(const uint8_t* const src[3], const int srcStep[3],
                                                   uint8_t* dst, int dstStep, ImageSize roiSize,
                                                   uint8_t alpha) {
-  return ConvertImage<FilteredRowPairs<Bgr4SetAlpha>, WholeBlocksOf420PlanesAfterSize>(
+  return ConvertImage<YCrCb420ToBgrFilterP3C4Image, WholeBlocksOf420PlanesAfterSize>(
       {src, srcStep}, {dst, dstStep, alpha}, roiSize);
 }
 
