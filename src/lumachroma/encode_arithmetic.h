@@ -76,7 +76,7 @@ enum class Products {
 
 template <int32_t W, Products P>
 I16x8 Term(I16x8 x) {
-  if constexpr (P == Products::Floored) return MulHigh(x, I16x8(static_cast<int16_t>(W)));
+  if constexpr (P == Products::Floored) return MulHigh(x, I16x8{static_cast<int16_t>(W)});
   const U16x8 magnitude{static_cast<uint16_t>(W < 0 ? -W : W)};
   const I16x8 product = P == Products::FlooredMagnitudes
                             ? As<I16x8>(MulHigh(As<U16x8>(x), magnitude))
@@ -127,7 +127,7 @@ template <class Form, Range R = SyncSafe>
 struct Limited {
   template <class... Pixels>
   auto operator()(const Pixels&... pixels) const {
-    return Map([](U8x16 v) { return Min(Max(v, U8x16(R.low)), U8x16(R.high)); }, Form{}(pixels...));
+    return Map([](U8x16 v) { return Min(Max(v, U8x16{R.low}), U8x16{R.high}); }, Form{}(pixels...));
   }
 };
 

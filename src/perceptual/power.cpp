@@ -49,7 +49,7 @@ struct FastPowers {
 }
 
 // PowerOfMagnitude for four positive normal x, to the bit.
-F32x4 PowersOfPositiveNormals(F32x4 x, double p) {
+[[gnu::always_inline]] inline F32x4 PowersOfPositiveNormals(F32x4 x, double p) {
   const LogarithmParts parts = TableLogarithmParts(x);
   const F64x2 limit = std::bit_cast<double>(uint64_t{SpecialLimit + 1} << 32);
   const Pair<F64x2> y = Generate<2>([&](auto h) {

@@ -56,13 +56,8 @@ auto PackParts(const std::array<I32x4, Parts>& parts) {
 template <class Out, class Compute, class Channel, size_t Channels>
 auto MapInFloats(Compute compute, const std::array<Channel, Channels>& channels) {
   const auto floats = Map([](const Channel& v) { return FloatParts(v); }, channels);
-  constexpr size_t Parts = std::tuple_size_v<typename decltype(floats)::value_type>;
-  const auto results = Generate<Parts>([&](auto part) {
-    return compute(Generate<Channels>([&](auto channel) { return floats[channel][part]; }));
-  });
-  return Generate<std::tuple_size_v<typename decltype(results)::value_type>>([&](auto channel) {
-    return PackParts<Out>(Generate<Parts>([&](auto part) { return results[part][channel]; }));
-  });
+  return MapParts(
+      compute, [](const auto& parts) { return PackParts<Out>(parts); }, floats);
 }
 
 }  // namespace ovk::perceptual

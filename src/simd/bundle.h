@@ -41,6 +41,12 @@ constexpr auto Map(Function f, const std::array<V, Count>& first, const More&...
   return Generate<Count>([&](auto i) { return f(first[i], more[i]...); });
 }
 
+// An array of arrays turned about: element [i][j] becomes [j][i].
+template <class V, size_t Inner, size_t Outer>
+constexpr auto Transposed(const std::array<std::array<V, Inner>, Outer>& a) {
+  return Generate<Inner>([&](auto j) { return Generate<Outer>([&](auto i) { return a[i][j]; }); });
+}
+
 // Reads `Count` consecutive vectors.
 template <class V, size_t Count>
 std::array<V, Count> LoadAll(const uint8_t* address) {

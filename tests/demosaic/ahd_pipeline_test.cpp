@@ -72,6 +72,41 @@ TEST(AhdPipeline, MapLanesAgreeWithSingleElementsAtTheEndsOfTheRange) {
   ExpectMapLanesToAgreeWithSingleElements<uint16_t>();
 }
 
+// Phases that differ in the colour of their rows alone read the same samples and leave the same
+// greens, with the red and the blue planes exchanged entry for entry.
+template <class T>
+void ExpectPhasesToExchangeRedAndBlue(void (*strip)(const T*, int, ImageRect, T*, int, T*, int, int,
+                                                    int, int)) {
+  constexpr int Size = 12, Width = 7;
+  std::vector<T> source(Size * Size);
+  ovk::test::Dice dice(8);
+  for (T& v : source) v = static_cast<T>(dice.Bits());
+  const int pitch = (Width + 6) * int{sizeof(T)};
+  for (const auto& [first, second] : {std::pair{0, 2}, std::pair{1, 3}}) {
+    std::vector<T> out(3 * Width * 5), a(size_t(30) * (Width + 6), 3), b = a;
+    for (const auto& [phase, buffer] : {std::pair{first, &a}, std::pair{second, &b}}) {
+      strip(source.data(), Size * int{sizeof(T)}, {0, 2, Width, 5}, out.data(),
+            3 * Width * int{sizeof(T)}, buffer->data(), pitch, phase, Size - 1, Size - 1);
+    }
+    const auto row = [&](const std::vector<T>& buffer, int n) {
+      return std::vector<T>(buffer.begin() + n * (Width + 6),
+                            buffer.begin() + (n + 1) * (Width + 6));
+    };
+    for (int n = 0; n < 10; ++n) EXPECT_EQ(row(a, n), row(b, n)) << first << " green " << n;
+    for (int j = 0; j < 4; ++j) {
+      for (int q = 0; q < 2; ++q) {  // red of each candidate, and two rows on its blue
+        EXPECT_EQ(row(a, 10 + 5 * j + q), row(b, 12 + 5 * j + q)) << first << " " << j << q;
+        EXPECT_EQ(row(a, 12 + 5 * j + q), row(b, 10 + 5 * j + q)) << first << " " << j << q;
+      }
+    }
+  }
+}
+
+TEST(AhdStrips, PhasesOfOneGreenPatternExchangeRedAndBlue) {
+  ExpectPhasesToExchangeRedAndBlue<uint8_t>(AhdStrip8u);
+  ExpectPhasesToExchangeRedAndBlue<uint16_t>(AhdStrip16u);
+}
+
 // A strip of a phase that is no phase touches nothing.
 template <class T>
 void ExpectUnknownPhasesToDoNothing(void (*strip)(const T*, int, ImageRect, T*, int, T*, int, int,

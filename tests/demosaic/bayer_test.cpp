@@ -130,10 +130,10 @@ TEST(CfaToRgb, GreenFollowsTheFlatterDirection) {
   }
 }
 
-// Whole rows take the vector body, single pixels the scalar form; both must give every bit alike.
+// Whole rows take the vector body, single pixels the scalar form; both must give every bit alike,
+// on noise and on samples of a few values, where gradients tie and averages round at every turn.
 template <class T>
-void ExpectPixelsAsAlone() {
-  const Mosaic<T> m = Mosaic<T>::Noise({45, 7}, sizeof(T));
+void ExpectPixelsAsAlone(const Mosaic<T>& m) {
   for (BayerGrid grid = 0; grid < 4; ++grid) {
     const Output<T> whole = Interpolate(m, grid, {0, 0, 45, 7});
     for (int y = 0; y < 7; ++y) {
@@ -143,6 +143,14 @@ void ExpectPixelsAsAlone() {
       }
     }
   }
+}
+
+template <class T>
+void ExpectPixelsAsAlone() {
+  ExpectPixelsAsAlone(Mosaic<T>::Noise({45, 7}, sizeof(T)));
+  Mosaic<T> few = Mosaic<T>::Noise({45, 7}, 5);
+  for (T& v : few.samples) v = static_cast<T>(v % 4 == 3 ? ~T{0} : v % 4);
+  ExpectPixelsAsAlone(few);
 }
 
 TEST(CfaToRgb, EveryPixelIsTheSameAlone) {
