@@ -73,13 +73,26 @@ void BlockedRow(const uint8_t* in, uint8_t* out, ptrdiff_t count, const ValueRan
 }
 
 // The inverse of contiguous samples subtracts and adds `min` in passes of their own, which copy
-// where it is 0, so that a -0 result stays negative.
+// where it is 0, so that a -0 result stays negative. Where those passes cannot change the result
+// of one pass over the row, one pass does the work: the copy does not stream (in place, or a row
+// no larger than the copy's floor for streaming), and a subtraction of `min` in the same pass
+// gives the same d as its own pass, as an addition of it gives the same result.
+constexpr size_t StreamingRowFloor = 128 * 1024;
+
 template <Normalise N, class Layout>
 void InverseInPassesRow(const uint8_t* in, uint8_t* out, ptrdiff_t count, const ValueRange& v) {
-  const auto length = static_cast<int>(count);
-  SubConst32f(in, v.min, out, length);
   ValueRange fromZero = v;
   fromZero.min = 0;
+  if (in == out || 4 * static_cast<size_t>(count) <= StreamingRowFloor) {
+    if (v.min == 0) {
+      PowerEachBlock<Inverse, N, Layout, false>(in, out, count, fromZero);
+    } else {
+      PowerEachBlock<Inverse, N, Layout, true>(in, out, count, v);
+    }
+    return;
+  }
+  const auto length = static_cast<int>(count);
+  SubConst32f(in, v.min, out, length);
   PowerEachBlock<Inverse, N, Layout, false>(out, out, count, fromZero);
   AddConst32f(out, v.min, out, length);
 }

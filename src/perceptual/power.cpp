@@ -147,7 +147,7 @@ void PowerGroup(const float* src, const Power& power, float* dst, int first, int
     values = {LoadFloats(x), LoadFloats(x + 4)};
   }
   const unsigned normals = PositiveNormals(values[0]) | PositiveNormals(values[1]) << 4;
-  Pair<F32x4> results;
+  Pair<F32x4> results{};
   unsigned ours = 0;
   if (count < Group || normals == 0xFF) {
     const FastPowers low = FastPower(values[0], power.value);
@@ -157,7 +157,8 @@ void PowerGroup(const float* src, const Power& power, float* dst, int first, int
   }
   if (count == Group && ours != 0xFF) {
     ours = power.ordinary ? normals : 0;
-    results = Map([&](F32x4 v) { return PowersOfPositiveNormals(v, power.value); }, values);
+    results = {PowersOfPositiveNormals(values[0], power.value),
+               PowersOfPositiveNormals(values[1], power.value)};
     if (power.positiveFraction) {
       // Zeros give +0, negative numbers the NaN of the domain case, as the special values have it.
       Unroll<2>([&](auto h) {

@@ -1,4 +1,7 @@
 #include <cmath>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 #include "perceptual/gamma_tables.h"
 #include "support/samples.h"
@@ -117,6 +120,21 @@ TEST(FloatGamma, TheLastAlphaSampleNeedNotExist) {
     auto* out = reinterpret_cast<float*>(dst.origin());
     EXPECT_EQ(ovkiGammaFwd_32f_AC4R(in, bytes + 4, out, bytes + 4, {width, 1}, 0, 1), StatusOk);
     EXPECT_EQ(ovkiGammaInv_32f_AC4IR(out, bytes + 4, {width, 1}, 0, 1), StatusOk);
+  }
+}
+
+// A row wide enough for its copy to go round the cache takes the inverse in separate passes;
+// narrower rows and in-place calls take it in one. The two must agree to the bit.
+TEST(FloatGamma, TheInverseOfAWideRowMatchesItsInPlaceForm) {
+  constexpr int Width = 11000;  // 33000 samples, above the copy's streaming floor
+  std::vector<float> row(3 * Width);
+  for (size_t i = 0; i < row.size(); ++i) row[i] = static_cast<float>(i % 97) / 64 - 0.25f;
+  row[5] = -0.0f;
+  for (const auto& [min, max] : {std::pair{0.0f, 1.0f}, {-0.0f, 1.0f}, {-0.25f, 1.5f}}) {
+    const auto passes = FloatGamma("ovkiGammaInv_32f_C3R", {Width, 1}, {row}, min, max);
+    const auto inPlace = FloatGamma("ovkiGammaInv_32f_C3IR", {Width, 1}, {row}, min, max);
+    ASSERT_EQ(passes.size(), inPlace.size());
+    EXPECT_EQ(std::memcmp(passes.data(), inPlace.data(), 4 * passes.size()), 0) << min;
   }
 }
 
