@@ -1,4 +1,5 @@
-// Times every line of the table of exports on a 1920 x 1080 frame.
+// Times every line of the table of exports on a 1920 x 1080 frame: the time of one call, and
+// pixels a second. Choose lines with --benchmark_filter=PATTERN (see scripts/bench).
 
 #include <benchmark/benchmark.h>
 

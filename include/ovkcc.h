@@ -18,7 +18,8 @@
  * - An image is the address of the first pixel of the region and a step: the distance in bytes from
  *   one row to the next. Any address will do, and any step, negative ones (bottom-up images) too.
  * - A planar image is an array of plane addresses. Planes of one size share one step; subsampled
- *   images have an array of steps, one per plane.
+ *   images have an array of steps, one per plane. A two-plane image (P2) is a luma address and
+ *   step, then a chroma-pair address and step.
  * - A null pointer, also inside an array, gives StatusNullPointer. A width or height below 1 gives
  *   StatusBadSize. After an error (a negative status) nothing has been written.
  * - No byte outside the rows of the region is read or written, so rows need no padding.

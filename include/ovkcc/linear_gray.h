@@ -12,8 +12,9 @@
  *         pixel can come out one below an equal one further right. Weights whose q is negative or
  *         above 65535 take the exact sum everywhere.
  *   16u   (w0 s0 + w1 s1) + w2 s2 in floats, rounded in the caller's rounding mode.
- *   16s   The 16u form on s + 32768, minus 32768: the lift is weighted too, so (0.5, 0, 0) maps 0
- * to -16384. 32f   (w0 s0 + w1 s1) + w2 s2, not clamped, rounded in the caller's mode.
+ *   16s   The 16u form on s + 32768, minus 32768: the lift is weighted too, so that the
+ *         weights (0.5, 0, 0) map 0 to -16384.
+ *   32f   (w0 s0 + w1 s1) + w2 s2, not clamped, rounded in the caller's mode.
  */
 #ifndef OVKCC_LINEAR_GRAY_H
 #define OVKCC_LINEAR_GRAY_H

@@ -64,7 +64,7 @@ Status OVK_CALL ovkiColorTwist32f_16s_IP3R(int16_t* const srcDst[3], int srcDstS
 /* Float images. Nothing is clamped; infinities and NaNs pass through the arithmetic, which runs in
  * the caller's rounding mode. The floating-point environment is not changed. ColorTwist_32f_C3R
  * writes images of more than 34992 floats with streaming stores wherever a destination row starts
- * at a multiple of 16; all is complete for any thread that synchronises with the caller. */
+ * at a multiple of 4; all is complete for any thread that synchronises with the caller. */
 Status OVK_CALL ovkiColorTwist_32f_C3R(const float* src, int srcStep, float* dst, int dstStep,
                                        ImageSize roiSize, const float twist[3][4]);
 Status OVK_CALL ovkiColorTwist_32f_C3IR(float* srcDst, int srcDstStep, ImageSize roiSize,

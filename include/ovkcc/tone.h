@@ -32,7 +32,9 @@ Status OVK_CALL ovkiReduceBitsGetBufferSize(int channels, ImageSize roiSize, uin
  *
  * C1, C3 and C4 reduce every channel; AC4 reduces three and neither reads nor writes the fourth
  * of the destination. Error diffusion reduces the channels one after the other, each from zero
- * error at the top of the region; ordered dither starts its matrix at the region's top left.
+ * error at the top of the region; ordered dither starts its matrix at the region's top left, and
+ * writes AC4 rows of bytes past the cache, complete for any thread that synchronises with the
+ * caller.
  *
  * `buffer` holds at least what ovkiReduceBitsGetBufferSize gives, at any address; error diffusion
  * needs it, and DitherBayer with noise; otherwise it may be null. The result does not depend on

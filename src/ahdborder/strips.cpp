@@ -5,10 +5,10 @@
 namespace ovk {
 namespace {
 
-using ahd::Phase;
+using ahd::AhdPhase;
 
 // One kernel per sample type and phase, with the site pattern of every window row built in.
-template <class T, Phase Origin>
+template <class T, AhdPhase Origin>
 void StripKernel(const T* src, int srcStep, ImageRect rect, T* dst, int dstStep, T* buffer,
                  int bufferStep, int lastColumn, int lastRow) {
   const ahd::MirroredFetch<T> fetch{reinterpret_cast<const uint8_t*>(src), srcStep, lastColumn,

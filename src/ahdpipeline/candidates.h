@@ -33,14 +33,15 @@ struct Neighbourhood {
 // both candidates' planes of the row's colour. Vectors take the elements whose columns need no
 // mirror, from an even element on, so that their lanes keep the row's site pattern.
 template <class T, RowSites Sites, class Fetch>
-void GreenStage(const Fetch& fetch, Rect rect, const WorkBuffer<T>& work, ptrdiff_t k) {
+void AhdGreenStage(const Fetch& fetch, Rect rect, const AhdWorkBuffer<T>& work, ptrdiff_t k) {
   using W = Wide<T>;
-  const ptrdiff_t row = rect.y - Apron + k, left = rect.x - Apron, count = rect.width + 2 * Apron;
+  const ptrdiff_t row = rect.y - AhdApron + k, left = rect.x - AhdApron,
+                  count = rect.width + 2 * AhdApron;
   const Neighbourhood<T> rows{fetch.Row(row - 2), fetch.Row(row - 1), fetch.Row(row),
                               fetch.Row(row + 1), fetch.Row(row + 2)};
-  const Samples<T> gh = work.Green(k, Horizontal), gv = work.Green(k, Vertical);
-  const Samples<T> rawH = work.Plane(k, Sites.colour, Horizontal);
-  const Samples<T> rawV = work.Plane(k, Sites.colour, Vertical);
+  const Samples<T> gh = work.Green(k, AhdCandidateH), gv = work.Green(k, AhdCandidateV);
+  const Samples<T> rawH = work.Plane(k, Sites.colour, AhdCandidateH);
+  const Samples<T> rawV = work.Plane(k, Sites.colour, AhdCandidateV);
 
   const auto element = [&](ptrdiff_t i) {
     const ptrdiff_t column = left + i, at = fetch.Column(column);
@@ -88,10 +89,10 @@ void GreenStage(const Fetch& fetch, Rect rect, const WorkBuffer<T>& work, ptrdif
 // that it reads is a raw sample, the same in both candidates, so the order of the elements does
 // not matter and vectors form the sums of colours once for the two.
 template <class T, RowSites Sites>
-void ColourStage(Rect rect, const WorkBuffer<T>& work, ptrdiff_t k) {
+void AhdColourStage(Rect rect, const AhdWorkBuffer<T>& work, ptrdiff_t k) {
   using W = Wide<T>;
   constexpr ptrdiff_t Size = sizeof(T);
-  const ptrdiff_t end = rect.width + 2 * Apron - 1;
+  const ptrdiff_t end = rect.width + 2 * AhdApron - 1;
   const W colourLanes = Alternate<W>(!Sites.colourFirst);  // from element 1
   struct Rows {
     Samples<T> g, gUp, gDown, own, other, up, down;
@@ -105,7 +106,7 @@ void ColourStage(Rect rect, const WorkBuffer<T>& work, ptrdiff_t k) {
                 work.Plane(k - 1, Sites.Other(), c),
                 work.Plane(k + 1, Sites.Other(), c)};
   };
-  const Rows candidates[2] = {rows(Horizontal), rows(Vertical)};
+  const Rows candidates[2] = {rows(AhdCandidateH), rows(AhdCandidateV)};
 
   ptrdiff_t i = 1;
   const auto at = [&](Samples<T> plane, ptrdiff_t e) {

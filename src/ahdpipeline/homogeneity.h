@@ -10,14 +10,24 @@
 
 namespace ovk::ahd {
 
-// Luma and chroma with no offsets, each sum shifted arithmetically (toward minus infinity).
+// The weights of red, green and blue in luma and chroma, in units of 1/256, with no offsets.
+struct CoefSet601Q8 {
+  struct Weights {
+    int r, g, b;
+  };
+  static constexpr Weights Y{66, 129, 25}, Cb{-38, -74, 112}, Cr{112, -94, -18};
+  static constexpr int Rounding = 128;
+};
+
 struct Ycc {
   int y, cb, cr;
 };
 
+// Each sum shifted arithmetically: toward minus infinity.
 constexpr Ycc ToYcc(int r, int g, int b) {
-  return {(66 * r + 129 * g + 25 * b + 128) >> 8, (-38 * r - 74 * g + 112 * b + 128) >> 8,
-          (112 * r - 94 * g - 18 * b + 128) >> 8};
+  using C = CoefSet601Q8;
+  const auto sum = [&](C::Weights w) { return (w.r * r + w.g * g + w.b * b + C::Rounding) >> 8; };
+  return {sum(C::Y), sum(C::Cb), sum(C::Cr)};
 }
 
 // How far two pixels lie apart in luma and in chroma. The squared chroma distance of 16-bit
@@ -66,9 +76,9 @@ template <class Count, class D>
 
 // The map value of element e of row k: window element e + 2.
 template <class T>
-int MapValue(const WorkBuffer<T>& work, ptrdiff_t k, ptrdiff_t e) {
+int MapValue(const AhdWorkBuffer<T>& work, ptrdiff_t k, ptrdiff_t e) {
   Neighbours<Distance> n[2];
-  for (const Candidate c : {Vertical, Horizontal}) {
+  for (const Candidate c : {AhdCandidateV, AhdCandidateH}) {
     const auto pixel = [&](ptrdiff_t row, ptrdiff_t i) {
       return ToYcc(work.Plane(row, Red, c)[i], work.Green(row, c)[i], work.Plane(row, Blue, c)[i]);
     };
@@ -76,7 +86,7 @@ int MapValue(const WorkBuffer<T>& work, ptrdiff_t k, ptrdiff_t e) {
     n[c] = {Between(pixel(k, e + 1), centre), Between(pixel(k, e + 3), centre),
             Between(pixel(k - 1, e + 2), centre), Between(pixel(k + 1, e + 2), centre)};
   }
-  return MapValue<int>(n[Horizontal], n[Vertical]);
+  return MapValue<int>(n[AhdCandidateH], n[AhdCandidateV]);
 }
 
 }  // namespace ovk::ahd

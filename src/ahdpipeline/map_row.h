@@ -18,11 +18,15 @@ inline YccLanes ToYcc8(U8x16 r, U8x16 g, U8x16 b) {
   const auto weights = [](int first, int second) {
     return As<I8x16>(I16x8(static_cast<int16_t>(second << 8 | (first & 0xFF))));
   };
+  using C = CoefSet601Q8;
   const U8x16 rg = ZipLow(r, g), bg = ZipLow(b, g), b2 = ZipLow(b, U8x16(2));
-  const I16x8 luma = MulAddPairs(rg, weights(33, 64));
-  return {As<U16x8>(luma + luma + MulAddPairs(bg, weights(25, 1)) + 128) >> 8,
-          (MulAddPairs(rg, weights(-38, -74)) + MulAddPairs(b2, weights(112, 64))) >> 8,
-          (MulAddPairs(rg, weights(112, -94)) + MulAddPairs(b2, weights(-18, 64))) >> 8};
+  const auto chroma = [&](C::Weights w) {
+    return (MulAddPairs(rg, weights(w.r, w.g)) + MulAddPairs(b2, weights(w.b, C::Rounding / 2))) >>
+           8;
+  };
+  const I16x8 luma = MulAddPairs(rg, weights(C::Y.r / 2, C::Y.g / 2));
+  return {As<U16x8>(luma + luma + MulAddPairs(bg, weights(C::Y.b, C::Y.g % 2)) + C::Rounding) >> 8,
+          chroma(C::Cb), chroma(C::Cr)};
 }
 
 // 16-bit samples: the weights of a sum as the pairs (red, green) and (blue, 1) of a multiply-add.
@@ -32,16 +36,17 @@ inline YccLanes ToYcc16(U16x8 r, U16x8 g, U16x8 b) {
   const U16x8 bias(0x8000);
   const Pair<I16x8> rg = Zip(As<I16x8>(r ^ bias), As<I16x8>(g ^ bias));
   const Pair<I16x8> b1 = Zip(As<I16x8>(b ^ bias), I16x8(1));
-  const auto sum = [&](int wr, int wg, int wb, int add) {
-    const I16x8 first = As<I16x8>(I32x4(wg << 16 | (wr & 0xFFFF)));
-    const I16x8 second = As<I16x8>(I32x4(128 << 16 | (wb & 0xFFFF)));
+  using C = CoefSet601Q8;
+  const auto sum = [&](C::Weights w, int add) {
+    const I16x8 first = As<I16x8>(I32x4(w.g << 16 | (w.r & 0xFFFF)));
+    const I16x8 second = As<I16x8>(I32x4(C::Rounding << 16 | (w.b & 0xFFFF)));
     return Generate<2>([&](auto half) {
       return (MulAddPairs(rg[half], first) + MulAddPairs(b1[half], second) + add) >> 8;
     });
   };
-  return {PackSaturated<uint16_t>(sum(66, 129, 25, 220 * 32768)),
-          PackSaturated<int16_t>(sum(-38, -74, 112, 0)),
-          PackSaturated<int16_t>(sum(112, -94, -18, 0))};
+  constexpr int LumaBias = (C::Y.r + C::Y.g + C::Y.b) * 32768;
+  return {PackSaturated<uint16_t>(sum(C::Y, LumaBias)), PackSaturated<int16_t>(sum(C::Cb, 0)),
+          PackSaturated<int16_t>(sum(C::Cr, 0))};
 }
 
 // Of 8 consecutive pixels of three planes.
@@ -109,8 +114,8 @@ YccLanes Slide(const YccLanes& first, const YccLanes& next) {
 // and slide the luma and chroma of the row along it, so that each is formed once; the last vector
 // forms those of its right neighbours by themselves, and what is left goes one element at a time.
 template <class T>
-void HomogeneityStage(Rect rect, const WorkBuffer<T>& work, ptrdiff_t k) {
-  using Map = typename WorkBuffer<T>::Map;
+void AhdHomogeneityStage(Rect rect, const AhdWorkBuffer<T>& work, ptrdiff_t k) {
+  using Map = typename AhdWorkBuffer<T>::Map;
   constexpr ptrdiff_t Size = sizeof(T);
   const Samples<Map> map = work.MapRow(k);
   const ptrdiff_t count = rect.width + 2;  // the row's planes hold elements 1 to count + 2
@@ -121,9 +126,9 @@ void HomogeneityStage(Rect rect, const WorkBuffer<T>& work, ptrdiff_t k) {
   const auto planes = [&](ptrdiff_t row, Candidate c) {
     return Planes{work.Plane(row, Red, c), work.Green(row, c), work.Plane(row, Blue, c)};
   };
-  const Planes above[2] = {planes(k - 1, Vertical), planes(k - 1, Horizontal)};
-  const Planes here[2] = {planes(k, Vertical), planes(k, Horizontal)};
-  const Planes below[2] = {planes(k + 1, Vertical), planes(k + 1, Horizontal)};
+  const Planes above[2] = {planes(k - 1, AhdCandidateV), planes(k - 1, AhdCandidateH)};
+  const Planes here[2] = {planes(k, AhdCandidateV), planes(k, AhdCandidateH)};
+  const Planes below[2] = {planes(k + 1, AhdCandidateV), planes(k + 1, AhdCandidateH)};
   const auto pixels = [&](const Planes& p, ptrdiff_t i) {
     return LoadYcc<T>(p.r.bytes + i * Size, p.g.bytes + i * Size, p.b.bytes + i * Size);
   };
@@ -132,7 +137,7 @@ void HomogeneityStage(Rect rect, const WorkBuffer<T>& work, ptrdiff_t k) {
   YccLanes left[2];
   const auto block = [&](ptrdiff_t e, auto sliding) {
     Neighbours<DistanceLanes<T>> n[2];
-    for (const Candidate c : {Vertical, Horizontal}) {
+    for (const Candidate c : {AhdCandidateV, AhdCandidateH}) {
       YccLanes centre, right;
       if constexpr (sliding) {
         const YccLanes next = pixels(here[c], e + 9);
@@ -148,7 +153,7 @@ void HomogeneityStage(Rect rect, const WorkBuffer<T>& work, ptrdiff_t k) {
       n[c][2] = Between<T>(pixels(above[c], e + 2), centre);
       n[c][3] = Between<T>(pixels(below[c], e + 2), centre);
     }
-    const I16x8 value = -MapValue<I16x8>(n[Horizontal], n[Vertical]);
+    const I16x8 value = -MapValue<I16x8>(n[AhdCandidateH], n[AhdCandidateV]);
     if constexpr (sizeof(T) == 1) {
       StoreLow<8>(map.bytes + e, PackSaturated<int8_t>(Pair<I16x8>{value, value}));
     } else {

@@ -12,21 +12,23 @@ namespace ovk::ahd {
 // k - 2 and the output of row k - 3, each where it exists: a row's stages only read rows whose
 // earlier stages are complete, and the rings keep every row until its last reader is done.
 // `Origin` is the phase of the rectangle's first pixel.
-template <class T, Phase Origin, class Fetch>
+template <class T, AhdPhase Origin, class Fetch>
 void Demosaic(const Fetch& fetch, Rect rect, uint8_t* dst, int dstStep, uint8_t* buffer,
               int bufferStep) {
-  constexpr Phase Even = PhaseBelow(PhaseRight(Origin));  // of window row 0, 3 rows and columns up
+  constexpr AhdPhase Even =
+      PhaseBelow(PhaseRight(Origin));  // of window row 0, 3 rows and columns up
   constexpr RowSites EvenRow = RowSites::Of(Even), OddRow = RowSites::Of(PhaseBelow(Even));
-  const WorkBuffer<T> work(buffer, bufferStep);
+  const AhdWorkBuffer<T> work(buffer, bufferStep);
 
-  for (ptrdiff_t k = 0; k < rect.height + 2 * Apron; ++k) {
+  for (ptrdiff_t k = 0; k < rect.height + 2 * AhdApron; ++k) {
     const bool odd = (k & 1) != 0;
-    odd ? GreenStage<T, OddRow>(fetch, rect, work, k)
-        : GreenStage<T, EvenRow>(fetch, rect, work, k);
+    odd ? AhdGreenStage<T, OddRow>(fetch, rect, work, k)
+        : AhdGreenStage<T, EvenRow>(fetch, rect, work, k);
     if (k >= 2)
-      odd ? ColourStage<T, EvenRow>(rect, work, k - 1) : ColourStage<T, OddRow>(rect, work, k - 1);
-    if (k >= 4) HomogeneityStage<T>(rect, work, k - 2);
-    if (k >= 6) SelectStage<T>(rect, work, k - 3, RowAt(dst, dstStep, k - 6));
+      odd ? AhdColourStage<T, EvenRow>(rect, work, k - 1)
+          : AhdColourStage<T, OddRow>(rect, work, k - 1);
+    if (k >= 4) AhdHomogeneityStage<T>(rect, work, k - 2);
+    if (k >= 6) AhdSelectStage<T>(rect, work, k - 3, RowAt(dst, dstStep, k - 6));
   }
 }
 

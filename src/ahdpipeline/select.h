@@ -36,8 +36,8 @@ constexpr unsigned CarryDecisions(unsigned decided, unsigned known, bool carry) 
 // Output row k - 3 at `out`. A zero sum repeats the last choice of the row, and each row starts
 // with the horizontal candidate: only that carry runs pixel by pixel, on a mask of bits.
 template <class T>
-void SelectStage(Rect rect, const WorkBuffer<T>& work, ptrdiff_t k, uint8_t* out) {
-  using Map = typename WorkBuffer<T>::Map;
+void AhdSelectStage(Rect rect, const AhdWorkBuffer<T>& work, ptrdiff_t k, uint8_t* out) {
+  using Map = typename AhdWorkBuffer<T>::Map;
   using M = Vec<Map>;
   constexpr ptrdiff_t Size = sizeof(T), Lanes = M::Lanes;
   constexpr unsigned All = (1u << Lanes) - 1;
@@ -63,13 +63,14 @@ void SelectStage(Rect rect, const WorkBuffer<T>& work, ptrdiff_t k, uint8_t* out
 
     const Vec<T> takeV = LanesOf<T>(chosen);
     const auto pick = [&](Samples<T> v, Samples<T> h) {
-      const ptrdiff_t at = (b + Apron) * Size;
+      const ptrdiff_t at = (b + AhdApron) * Size;
       return Select(takeV, Load<Vec<T>>(v.bytes + at), Load<Vec<T>>(h.bytes + at));
     };
-    StoreAll(out + 3 * b * Size,
-             Interleave(Triple<Vec<T>>{pick(plane(Red, Vertical), plane(Red, Horizontal)),
-                                       pick(work.Green(k, Vertical), work.Green(k, Horizontal)),
-                                       pick(plane(Blue, Vertical), plane(Blue, Horizontal))}));
+    StoreAll(
+        out + 3 * b * Size,
+        Interleave(Triple<Vec<T>>{pick(plane(Red, AhdCandidateV), plane(Red, AhdCandidateH)),
+                                  pick(work.Green(k, AhdCandidateV), work.Green(k, AhdCandidateH)),
+                                  pick(plane(Blue, AhdCandidateV), plane(Blue, AhdCandidateH))}));
   }
 
   const Samples<T> pixels{out};
@@ -77,10 +78,10 @@ void SelectStage(Rect rect, const WorkBuffer<T>& work, ptrdiff_t k, uint8_t* out
     int sum = 0;
     for (const Samples<Map>& m : maps) sum += m[b] + m[b + 1] + m[b + 2];
     if (sum != 0) vertical = sum < 0;
-    const Candidate c = vertical ? Vertical : Horizontal;
-    pixels.Set(3 * b, plane(Red, c)[b + Apron]);
-    pixels.Set(3 * b + 1, work.Green(k, c)[b + Apron]);
-    pixels.Set(3 * b + 2, plane(Blue, c)[b + Apron]);
+    const Candidate c = vertical ? AhdCandidateV : AhdCandidateH;
+    pixels.Set(3 * b, plane(Red, c)[b + AhdApron]);
+    pixels.Set(3 * b + 1, work.Green(k, c)[b + AhdApron]);
+    pixels.Set(3 * b + 2, plane(Blue, c)[b + AhdApron]);
   }
 }
 

@@ -9,17 +9,17 @@ namespace ovk::ahd {
 
 // The 2 x 2 pattern that starts at a pixel, top row first. One column to the right is the code
 // exclusive-or 3; one row down flips its lowest bit.
-enum Phase { Rggb = 0, Gbrg = 1, Bggr = 2, Grbg = 3 };
+enum AhdPhase { Rggb = 0, Gbrg = 1, Bggr = 2, Grbg = 3 };
 
-constexpr Phase PhaseRight(Phase p) { return static_cast<Phase>(p ^ 3); }
-constexpr Phase PhaseBelow(Phase p) { return static_cast<Phase>(p ^ 1); }
+constexpr AhdPhase PhaseRight(AhdPhase p) { return static_cast<AhdPhase>(p ^ 3); }
+constexpr AhdPhase PhaseBelow(AhdPhase p) { return static_cast<AhdPhase>(p ^ 1); }
 
 // One row of the mosaic: green alternates with the row's own colour, which comes first or second.
 struct RowSites {
   Colour colour;
   bool colourFirst;
 
-  static constexpr RowSites Of(Phase p) {
+  static constexpr RowSites Of(AhdPhase p) {
     return {p == Rggb || p == Grbg ? Red : Blue, p == Rggb || p == Bggr};
   }
 
@@ -33,6 +33,6 @@ struct Rect {
   ptrdiff_t x, y, width, height;
 };
 
-constexpr int Apron = 3;
+constexpr int AhdApron = 3;
 
 }  // namespace ovk::ahd

@@ -62,36 +62,38 @@ void PackedEdgeRow(const Source& s, Rows<uint8_t> out, ImageSize size, int split
                                                             s.chroma(m + 1), out(r));
 }
 
-void PackedBand(Part part, const Source& s, Rows<uint8_t> out, ImageSize size) {
+template <Part P>
+void PackedBand(const Source& s, Rows<uint8_t> out, ImageSize size) {
   const int h = size.height, lastChroma = h / 2 - 2, eights = size.width - size.width % 8;
-  switch (part) {
-    case Part::First:
-      PackedEdgeRow<EdgeVector, EdgeScalar>(s, out, size, eights, 0, 1, 1, 0);
-      PackedEdgeRow<InnerVector, InnerScalar>(s, out, size, eights, 1, 0, 2, 0);
-      return PackedRows(s, out, size, 2, h - 2);
-    case Part::Middle:
-      return PackedRows(s, out, size, -2, h - 2);
-    case Part::Last:
-      PackedRows(s, out, size, -2, h - 2);
-      PackedEdgeRow<InnerVector, InnerScalar>(s, out, size, eights, h - 2, h - 3, h - 1,
-                                              lastChroma);
-      return PackedEdgeRow<EdgeVector, EdgeScalar>(s, out, size, eights, h - 1, h - 2, h - 2,
-                                                   lastChroma);
-    case Part::Whole:
-      if (h == 2) {
-        PackedRow<EdgeScalar, EdgeScalar, MeanScalar, MeanScalar>(
-            0, size.width, s.luma(1), s.luma(0), s.luma(1), s.chroma(0), s.chroma(0), out(0));
-        return PackedRow<EdgeScalar, EdgeScalar, MeanScalar, MeanScalar>(
-            0, size.width, s.luma(0), s.luma(1), s.luma(0), s.chroma(0), s.chroma(0), out(1));
-      }
-      PackedEdgeRow<EdgeScalar, EdgeScalar>(s, out, size, 0, 0, 1, 1, 0);
-      PackedEdgeRow<InnerScalar, InnerScalar>(s, out, size, 0, 1, 0, 2, 0);
-      PackedRows(s, out, size, 2, h - 2);
-      PackedEdgeRow<InnerScalar, InnerScalar>(s, out, size, 0, h - 2, h - 3, h - 1, lastChroma);
-      return PackedEdgeRow<EdgeScalar, EdgeScalar>(s, out, size, 0, h - 1, h - 2, h - 2,
-                                                   lastChroma);
+  if constexpr (P == Part::First) {
+    PackedEdgeRow<EdgeVector, EdgeScalar>(s, out, size, eights, 0, 1, 1, 0);
+    PackedEdgeRow<InnerVector, InnerScalar>(s, out, size, eights, 1, 0, 2, 0);
+    PackedRows(s, out, size, 2, h - 2);
+  } else if constexpr (P == Part::Middle) {
+    PackedRows(s, out, size, -2, h - 2);
+  } else if constexpr (P == Part::Last) {
+    PackedRows(s, out, size, -2, h - 2);
+    PackedEdgeRow<InnerVector, InnerScalar>(s, out, size, eights, h - 2, h - 3, h - 1, lastChroma);
+    PackedEdgeRow<EdgeVector, EdgeScalar>(s, out, size, eights, h - 1, h - 2, h - 2, lastChroma);
+  } else if (h == 2) {
+    PackedRow<EdgeScalar, EdgeScalar, MeanScalar, MeanScalar>(
+        0, size.width, s.luma(1), s.luma(0), s.luma(1), s.chroma(0), s.chroma(0), out(0));
+    PackedRow<EdgeScalar, EdgeScalar, MeanScalar, MeanScalar>(
+        0, size.width, s.luma(0), s.luma(1), s.luma(0), s.chroma(0), s.chroma(0), out(1));
+  } else {
+    PackedEdgeRow<EdgeScalar, EdgeScalar>(s, out, size, 0, 0, 1, 1, 0);
+    PackedEdgeRow<InnerScalar, InnerScalar>(s, out, size, 0, 1, 0, 2, 0);
+    PackedRows(s, out, size, 2, h - 2);
+    PackedEdgeRow<InnerScalar, InnerScalar>(s, out, size, 0, h - 2, h - 3, h - 1, lastChroma);
+    PackedEdgeRow<EdgeScalar, EdgeScalar>(s, out, size, 0, h - 1, h - 2, h - 2, lastChroma);
   }
 }
+
+// The packed band kernels. The edge kernel serves the first band and the last.
+template <Part Edge>
+constexpr auto BandFilterEdgeC2 = PackedBand<Edge>;
+constexpr auto BandFilterInnerC2 = PackedBand<Part::Middle>;
+constexpr auto BandFilterWholeC2 = PackedBand<Part::Whole>;
 
 // Three-plane destinations.
 
@@ -117,48 +119,55 @@ void ChromaRows(Forms<Vector, Scalar> forms, const Source& s, const PlanarOut& o
   }
 }
 
-void PlanarBand(Part part, bool aligned, const Source& s, const PlanarOut& out, ImageSize size) {
+// An aligned band has whole blocks of 64 pixels, so that its rows take the vector forms throughout.
+template <Part P, bool Aligned>
+void PlanarBand(const Source& s, const PlanarOut& out, ImageSize size) {
   const int w = size.width, h = size.height, chromaRows = h / 2;
-  // Aligned bands have whole blocks of 64 pixels, so their rows take the vector forms throughout.
   const int lumaSplit = w - w % 16, chromaSplit = w / 2 - w / 2 % 16;
   const Forms<InnerVector, InnerScalar> inner{lumaSplit};
-  const Forms<EdgeVector, EdgeScalar> edge{lumaSplit};
   const Forms<MeanVector, MeanScalar> mean{chromaSplit};
   const Forms<EdgeScalar, EdgeScalar> edgeScalar{0};
   const Forms<MeanScalar, MeanScalar> meanScalar{0};
-  switch (part) {
-    case Part::First:
-      LumaRow(edge, w, s.luma(1), s.luma(0), s.luma(1), out.luma(0));
-      if (aligned) {
-        LumaRows(inner, s, out, w, 1, h - 2);
-      } else {
-        LumaRows(Forms<InnerFirstBand, InnerScalar>{lumaSplit}, s, out, w, 1, h - 2);
-      }
-      return ChromaRows(mean, s, out, w, 0, chromaRows - 1);
-    case Part::Middle:
-      LumaRows(inner, s, out, w, -2, h - 2);
-      return ChromaRows(mean, s, out, w, -1, chromaRows - 1);
-    case Part::Last: {
-      const int split = aligned ? w : 0, chromaEnd = aligned ? w / 2 : 0;
-      LumaRows(Forms<InnerVector, InnerScalar>{split}, s, out, w, -2, h - 1);
-      LumaRow(Forms<EdgeVector, EdgeScalar>{split}, w, s.luma(h - 2), s.luma(h - 1), s.luma(h - 2),
-              out.luma(h - 1));
-      return ChromaRows(Forms<MeanVector, MeanScalar>{chromaEnd}, s, out, w, -1, chromaRows,
-                        chromaRows - 1);
+  if constexpr (P == Part::First) {
+    LumaRow(Forms<EdgeVector, EdgeScalar>{lumaSplit}, w, s.luma(1), s.luma(0), s.luma(1),
+            out.luma(0));
+    if constexpr (Aligned) {
+      LumaRows(inner, s, out, w, 1, h - 2);
+    } else {
+      LumaRows(Forms<InnerFirstBand, InnerScalar>{lumaSplit}, s, out, w, 1, h - 2);
     }
-    case Part::Whole:
-      if (h == 2) {
-        LumaRow(edgeScalar, w, s.luma(1), s.luma(0), s.luma(1), out.luma(0));
-        LumaRow(edgeScalar, w, s.luma(0), s.luma(1), s.luma(0), out.luma(1));
-        return ChromaRow(meanScalar, w / 2, s.chroma(0), s.chroma(0), out.cb(0), out.cr(0));
-      }
-      LumaRow(edgeScalar, w, s.luma(1), s.luma(0), s.luma(1), out.luma(0));
-      LumaRows(inner, s, out, w, 1, h - 1);
-      LumaRow(edgeScalar, w, s.luma(h - 2), s.luma(h - 1), s.luma(h - 2), out.luma(h - 1));
-      ChromaRows(mean, s, out, w, 0, chromaRows - 1);
-      return ChromaRows(meanScalar, s, out, w, chromaRows - 1, chromaRows, chromaRows - 1);
+    ChromaRows(mean, s, out, w, 0, chromaRows - 1);
+  } else if constexpr (P == Part::Middle) {
+    LumaRows(inner, s, out, w, -2, h - 2);
+    ChromaRows(mean, s, out, w, -1, chromaRows - 1);
+  } else if constexpr (P == Part::Last) {
+    // The unaligned kernel takes the scalar forms alone.
+    const int split = Aligned ? w : 0, chromaEnd = Aligned ? w / 2 : 0;
+    LumaRows(Forms<InnerVector, InnerScalar>{split}, s, out, w, -2, h - 1);
+    LumaRow(Forms<EdgeVector, EdgeScalar>{split}, w, s.luma(h - 2), s.luma(h - 1), s.luma(h - 2),
+            out.luma(h - 1));
+    ChromaRows(Forms<MeanVector, MeanScalar>{chromaEnd}, s, out, w, -1, chromaRows, chromaRows - 1);
+  } else if (h == 2) {
+    LumaRow(edgeScalar, w, s.luma(1), s.luma(0), s.luma(1), out.luma(0));
+    LumaRow(edgeScalar, w, s.luma(0), s.luma(1), s.luma(0), out.luma(1));
+    ChromaRow(meanScalar, w / 2, s.chroma(0), s.chroma(0), out.cb(0), out.cr(0));
+  } else {
+    LumaRow(edgeScalar, w, s.luma(1), s.luma(0), s.luma(1), out.luma(0));
+    LumaRows(inner, s, out, w, 1, h - 1);
+    LumaRow(edgeScalar, w, s.luma(h - 2), s.luma(h - 1), s.luma(h - 2), out.luma(h - 1));
+    ChromaRows(mean, s, out, w, 0, chromaRows - 1);
+    ChromaRows(meanScalar, s, out, w, chromaRows - 1, chromaRows, chromaRows - 1);
   }
 }
+
+// The three-plane band kernels. One whole-image kernel serves both paths.
+constexpr auto BandFilterFirstP3 = PlanarBand<Part::First, false>;
+constexpr auto BandFilterFirstP3Aligned = PlanarBand<Part::First, true>;
+constexpr auto BandFilterInnerP3 = PlanarBand<Part::Middle, false>;
+constexpr auto BandFilterInnerP3Aligned = PlanarBand<Part::Middle, true>;
+constexpr auto BandFilterLastP3 = PlanarBand<Part::Last, false>;
+constexpr auto BandFilterLastP3Aligned = PlanarBand<Part::Last, true>;
+constexpr auto BandFilterWholeP3 = PlanarBand<Part::Whole, false>;
 
 // The aligned three-plane kernels, which take whole rows in the vector forms.
 bool TakesAlignedPath(const Source& s, const PlanarOut& out, ImageSize size) {
@@ -182,7 +191,9 @@ Source BandSource(const SrcImage<Pairs420>& src) {
 void ToPacked(const SrcImage<Pairs420>& src, const DstImage<PackedRows422>& dst, ImageSize size,
               Part part) {
   if (part == Part::First && size.height < 4) return;  // both rows are the next band's
-  PackedBand(part, BandSource(src), {dst.plane(0).origin, dst.plane(0).step}, size);
+  constexpr std::array Kernels{BandFilterEdgeC2<Part::First>, BandFilterInnerC2,
+                               BandFilterEdgeC2<Part::Last>, BandFilterWholeC2};
+  Kernels[static_cast<int>(part)](BandSource(src), {dst.plane(0).origin, dst.plane(0).step}, size);
 }
 
 void ToPlanes(const SrcImage<Pairs420>& src, const DstImage<P3<uint8_t>>& dst, ImageSize size,
@@ -191,7 +202,12 @@ void ToPlanes(const SrcImage<Pairs420>& src, const DstImage<P3<uint8_t>>& dst, I
   const Source in = BandSource(src);
   const auto rows = [&](int i) { return Rows<uint8_t>{dst.plane(i).origin, dst.plane(i).step}; };
   const PlanarOut out{rows(0), rows(1), rows(2)};
-  PlanarBand(part, TakesAlignedPath(in, out, size), in, out, size);
+  constexpr std::array Unaligned{BandFilterFirstP3, BandFilterInnerP3, BandFilterLastP3,
+                                 BandFilterWholeP3};
+  constexpr std::array Aligned{BandFilterFirstP3Aligned, BandFilterInnerP3Aligned,
+                               BandFilterLastP3Aligned, BandFilterWholeP3};
+  const auto& kernels = TakesAlignedPath(in, out, size) ? Aligned : Unaligned;
+  kernels[static_cast<int>(part)](in, out, size);
 }
 
 constexpr Checks Bands = Rounding({2, 2}, {2, 2});

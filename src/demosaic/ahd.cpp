@@ -48,7 +48,7 @@ Status AhdDriver(const T* src, ImageRect roi, ImageSize size, int srcStep, T* ds
     const int64_t offset = (s.y - region.y) * rowBytes + 3 * (s.x - region.x) * int64_t{sizeof(T)};
     return reinterpret_cast<uint8_t*>(dst) + static_cast<ptrdiff_t>(offset);
   };
-  const Span interior = ahd::InteriorOf(region, size, grid);
+  const Span interior = ahd::AhdInteriorRect(region, size, grid);
   if (!interior.IsEmpty()) {
     Passes<T>::Interior(src, srcStep, out(interior), interior.AsRect(), dstStep,
                         reinterpret_cast<uint8_t*>(buffer), bufferStep);
@@ -62,13 +62,17 @@ Status AhdDriver(const T* src, ImageRect roi, ImageSize size, int srcStep, T* ds
   return StatusOk;
 }
 
-template <class T>
+constexpr auto AhdDriver8u = AhdDriver<uint8_t>;
+constexpr auto AhdDriver16u = AhdDriver<uint16_t>;
+
+// The checks of the entries, in order; then the driver of the sample size.
+template <auto Driver, class T>
 Status DemosaicAhd(const T* src, ImageRect roi, ImageSize size, int srcStep, T* dst, int dstStep,
                    BayerGrid grid, T* buffer, int bufferStep) {
   if (src == nullptr || dst == nullptr) return StatusNullPointer;
   if (size.width < 5 || size.height < 5) return StatusBadSize;
   if (grid < BayerGridBGGR || grid > BayerGridGRBG) return StatusBadArgument;
-  return AhdDriver(src, roi, size, srcStep, dst, dstStep, grid, buffer, bufferStep);
+  return Driver(src, roi, size, srcStep, dst, dstStep, grid, buffer, bufferStep);
 }
 
 }  // namespace
@@ -76,13 +80,15 @@ Status DemosaicAhd(const T* src, ImageRect roi, ImageSize size, int srcStep, T* 
 Status OVK_CALL ovkiDemosaicAHD_8u_C1C3R(const uint8_t* src, ImageRect srcRoi, ImageSize srcSize,
                                          int srcStep, uint8_t* dst, int dstStep, BayerGrid grid,
                                          uint8_t* buffer, int bufferStep) {
-  return DemosaicAhd(src, srcRoi, srcSize, srcStep, dst, dstStep, grid, buffer, bufferStep);
+  return DemosaicAhd<AhdDriver8u>(src, srcRoi, srcSize, srcStep, dst, dstStep, grid, buffer,
+                                  bufferStep);
 }
 
 Status OVK_CALL ovkiDemosaicAHD_16u_C1C3R(const uint16_t* src, ImageRect srcRoi, ImageSize srcSize,
                                           int srcStep, uint16_t* dst, int dstStep, BayerGrid grid,
                                           uint16_t* buffer, int bufferStep) {
-  return DemosaicAhd(src, srcRoi, srcSize, srcStep, dst, dstStep, grid, buffer, bufferStep);
+  return DemosaicAhd<AhdDriver16u>(src, srcRoi, srcSize, srcStep, dst, dstStep, grid, buffer,
+                                   bufferStep);
 }
 
 }  // namespace ovk

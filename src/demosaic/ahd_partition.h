@@ -24,11 +24,11 @@ struct Span {
 };
 
 // The interior keeps 5 samples from every edge: 3 of window and 2 of green interpolation.
-constexpr int64_t InteriorMargin = 5;
+constexpr int64_t AhdInteriorMargin = 5;
 
-constexpr Phase PhaseAt(BayerGrid grid, int64_t x, int64_t y) {
-  constexpr Phase AtOrigin[] = {Bggr, Rggb, Gbrg, Grbg};
-  Phase p = AtOrigin[grid];
+constexpr AhdPhase PhaseAt(BayerGrid grid, int64_t x, int64_t y) {
+  constexpr AhdPhase AtOrigin[] = {Bggr, Rggb, Gbrg, Grbg};
+  AhdPhase p = AtOrigin[grid];
   if (x & 1) p = PhaseRight(p);
   if (y & 1) p = PhaseBelow(p);
   return p;
@@ -44,11 +44,11 @@ constexpr Span ClipToImage(ImageRect roi, ImageSize size) {
 
 // The interior starts on a red site of a red row and has an even width and height. When it is
 // empty, its origin still lies within the region, so that the strips around it cover the region.
-constexpr Span InteriorOf(Span region, ImageSize size, BayerGrid grid) {
-  int64_t x = std::max(region.x, InteriorMargin), y = std::max(region.y, InteriorMargin);
-  int64_t width = std::min(region.x + region.width, size.width - InteriorMargin) - x;
-  int64_t height = std::min(region.y + region.height, size.height - InteriorMargin) - y;
-  Phase p = PhaseAt(grid, x, y);
+constexpr Span AhdInteriorRect(Span region, ImageSize size, BayerGrid grid) {
+  int64_t x = std::max(region.x, AhdInteriorMargin), y = std::max(region.y, AhdInteriorMargin);
+  int64_t width = std::min(region.x + region.width, size.width - AhdInteriorMargin) - x;
+  int64_t height = std::min(region.y + region.height, size.height - AhdInteriorMargin) - y;
+  AhdPhase p = PhaseAt(grid, x, y);
   if (p == Bggr || p == Grbg) ++x, --width, p = PhaseRight(p);
   width &= ~int64_t{1};
   if (p == Gbrg) ++y, --height;
@@ -57,15 +57,26 @@ constexpr Span InteriorOf(Span region, ImageSize size, BayerGrid grid) {
           std::max<int64_t>(width, 0), std::max<int64_t>(height, 0)};
 }
 
-// Top, bottom, left and right of the interior. With it they cover the region once.
+// The strips above, below, left and right of the interior. With it they cover the region once.
+constexpr Span AhdStripTop(Span region, Span interior) {
+  return {region.x, region.y, region.width, interior.y - region.y};
+}
+constexpr Span AhdStripBottom(Span region, Span interior) {
+  const int64_t below = interior.y + interior.height;
+  return {region.x, below, region.width, region.y + region.height - below};
+}
+constexpr Span AhdStripLeft(Span region, Span interior) {
+  return {region.x, interior.y, interior.x - region.x, interior.height};
+}
+constexpr Span AhdStripRight(Span region, Span interior) {
+  const int64_t right = interior.x + interior.width;
+  return {right, interior.y, region.x + region.width - right, interior.height};
+}
+
+// In the order in which they are demosaiced.
 constexpr std::array<Span, 4> StripsAround(Span region, Span interior) {
-  const int64_t right = region.x + region.width, bottom = region.y + region.height;
-  const int64_t interiorRight = interior.x + interior.width;
-  const int64_t interiorBottom = interior.y + interior.height;
-  return {Span{region.x, region.y, region.width, interior.y - region.y},
-          Span{region.x, interiorBottom, region.width, bottom - interiorBottom},
-          Span{region.x, interior.y, interior.x - region.x, interior.height},
-          Span{interiorRight, interior.y, right - interiorRight, interior.height}};
+  return {AhdStripTop(region, interior), AhdStripBottom(region, interior),
+          AhdStripLeft(region, interior), AhdStripRight(region, interior)};
 }
 
 }  // namespace ovk::ahd

@@ -9,7 +9,41 @@ namespace {
 
 using namespace cfa;
 
-constexpr int InteriorMargin = 2;
+constexpr int CfaInteriorMargin = 2;
+
+// The part of the clipped region that lies at least the margin inside the image; it may be empty.
+constexpr Region CfaInteriorRect(Region clipped, ImageSize size) {
+  const ptrdiff_t x0 = std::max<ptrdiff_t>(clipped.x, CfaInteriorMargin);
+  const ptrdiff_t y0 = std::max<ptrdiff_t>(clipped.y, CfaInteriorMargin);
+  const ptrdiff_t x1 =
+      std::min<ptrdiff_t>(clipped.x + clipped.width, size.width - CfaInteriorMargin);
+  const ptrdiff_t y1 =
+      std::min<ptrdiff_t>(clipped.y + clipped.height, size.height - CfaInteriorMargin);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+template <class T>
+void CfaBorder(Source<T> src, ImageSize size, Region clipped, BayerGrid grid, Destination<T> dst) {
+  BorderPass<T>(src, size, grid).Run(clipped, dst);
+}
+
+constexpr auto CfaBorder8u = CfaBorder<uint8_t>;
+constexpr auto CfaBorder16u = CfaBorder<uint16_t>;
+constexpr auto CfaInterior8u = Interior<uint8_t>;
+constexpr auto CfaInterior16u = Interior<uint16_t>;
+
+template <class T>
+struct Passes;
+template <>
+struct Passes<uint8_t> {
+  static constexpr auto Border = CfaBorder8u;
+  static constexpr auto Interior = CfaInterior8u;
+};
+template <>
+struct Passes<uint16_t> {
+  static constexpr auto Border = CfaBorder16u;
+  static constexpr auto Interior = CfaInterior16u;
+};
 
 template <class T>
 Status CfaToRgb(const T* src, ImageRect roi, ImageSize size, int srcStep, T* dst, int dstStep,
@@ -26,16 +60,16 @@ Status CfaToRgb(const T* src, ImageRect roi, ImageSize size, int srcStep, T* dst
 
   const Source<T> image(reinterpret_cast<const uint8_t*>(src), srcStep);
   const Destination<T> out(reinterpret_cast<uint8_t*>(dst), dstStep);
-  BorderPass<T>(image, size, grid).Run({roi.x, roi.y, width, height}, out);
+  const Region clipped{roi.x, roi.y, width, height};
+  Passes<T>::Border(image, size, clipped, grid, out);
 
-  const ptrdiff_t x0 = std::max(roi.x, InteriorMargin), y0 = std::max(roi.y, InteriorMargin);
-  const ptrdiff_t x1 = std::min<ptrdiff_t>(roi.x + width, size.width - InteriorMargin);
-  const ptrdiff_t y1 = std::min<ptrdiff_t>(roi.y + height, size.height - InteriorMargin);
-  if (x1 > x0 && y1 > y0) {
-    const uint8_t* at = ahd::RowAt(image.origin, image.step, y0) + x0 * ptrdiff_t{sizeof(T)};
-    uint8_t* to =
-        ahd::RowAt(out.origin, out.step, y0 - roi.y) + 3 * (x0 - roi.x) * ptrdiff_t{sizeof(T)};
-    Interior<T>({at, image.step}, {x0, y0, x1 - x0, y1 - y0}, grid, {to, out.step});
+  const Region interior = CfaInteriorRect(clipped, size);
+  if (interior.width > 0 && interior.height > 0) {
+    const uint8_t* at =
+        ahd::RowAt(image.origin, image.step, interior.y) + interior.x * ptrdiff_t{sizeof(T)};
+    uint8_t* to = ahd::RowAt(out.origin, out.step, interior.y - roi.y) +
+                  3 * (interior.x - roi.x) * ptrdiff_t{sizeof(T)};
+    Passes<T>::Interior({at, image.step}, interior, grid, {to, out.step});
   }
   return StatusOk;
 }

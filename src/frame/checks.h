@@ -33,6 +33,8 @@ struct Checks {
 };
 
 constexpr Checks PlanesAfterSize{.planes = When::AfterSize};
+// Steps of 16-bit and float images count whole samples: what is left of an odd step is dropped.
+constexpr Checks WholeSampleSteps{.wholeSampleSteps = true};
 
 // The status of the first test that fails; otherwise StatusOk, or the warning StatusOddSize.
 Status CheckArguments(const Checks& checks, ImageFaults src, ImageFaults dst, ImageSize size);

@@ -4,6 +4,8 @@
 // channel: 16 pixels of 8-bit samples, 8 of 16-bit samples, 4 of floats.
 #pragma once
 
+#include <algorithm>
+
 #include "frame/image.h"
 #include "simd/arithmetic.h"
 #include "simd/interleave.h"
@@ -137,6 +139,41 @@ struct Reversed : Layout {
   static auto Reverse(auto pixels) {
     std::swap(pixels[0], pixels[2]);
     return pixels;
+  }
+};
+
+// Several times the pixels of another layout per load and store, for conversions between samples
+// of two sizes: the narrower side moves one vector per channel, the wider side two or more. Planes
+// are stored one after another, so that streaming stores fill whole lines of one plane at a time.
+template <class Layout, int Parts>
+struct Multiple : Layout {
+  using Layout::Layout;
+  static constexpr int Lanes = Vec<typename Layout::Sample>::Lanes;
+  static constexpr int Pixels = Parts * Lanes;
+  static constexpr int PartBytes = Lanes * Layout::Planes[0].bytes;
+  static_assert(std::ranges::all_of(Layout::Planes, [](PlaneShape p) {
+    return p.bytes == Layout::Planes[0].bytes;
+  }));
+
+  auto Load(auto... planes) const {
+    const Layout& part = *this;
+    return Generate<Parts>([&](auto k) { return part.Load((planes + k * PartBytes)...); });
+  }
+
+  template <StoreMode Mode, class Pixels>
+  void Store(const std::array<Pixels, Parts>& pixels, auto... planes) const {
+    const Layout& part = *this;
+    if constexpr (sizeof...(planes) > 1) {
+      int channel = 0;
+      const auto storePlane = [&](uint8_t* plane) {
+        Unroll<Parts>([&](auto k) { ovk::Store<Mode>(plane + k * PartBytes, pixels[k][channel]); });
+        ++channel;
+      };
+      (storePlane(planes), ...);
+    } else {
+      Unroll<Parts>(
+          [&](auto k) { part.template Store<Mode>(pixels[k], (planes + k * PartBytes)...); });
+    }
   }
 };
 

@@ -133,6 +133,13 @@ constexpr int PixelsPerLoad = [] {
   }
 }();
 
+// Groups of Size, then one group of Extra more if the width has that bit: GroupsOfThen<16, 4> ends
+// groups of 16 with one of 4 where the width leaves 4..7 or 12..15.
+template <int Size, int Extra>
+constexpr int GroupsOfThen(int width) {
+  return width - width % Size + (width & Extra);
+}
+
 // Converts `columns` pixel by pixel. The form is a function from what the source layout loads to
 // what the destination layout stores. The two rows may be the same memory. Streaming stores need
 // rows aligned as their StoreMode says, and the caller's StoreFence().

@@ -12,9 +12,7 @@ namespace {
 
 using namespace linear;
 
-constexpr Checks WholeSampleSteps{.wholeSampleSteps = true};
-
-const float* OrDefault(const float* weights) {
+GrayWeights<float> OrDefault(GrayWeights<float> weights) {
   return weights != nullptr ? weights : DefaultGrayWeights.data();
 }
 
@@ -34,7 +32,7 @@ void Gray8uRow(SrcRow<From> src, DstRow<C1<uint8_t>> dst, int width, const GrayW
 
 template <class From, Split Body>
 Status Gray8u(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize size,
-              const float* weights) {
+              GrayWeights<float> weights) {
   return Convert<Checks{}>(SrcImage<From>{src, srcStep}, DstImage<C1<uint8_t>>{dst, dstStep}, size,
                            [&](const auto& in, const auto& out, ImageSize all) {
                              EachRow<Gray8uRow<From, Body>>(in, out, all,
@@ -45,7 +43,7 @@ Status Gray8u(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageS
 // 16-bit and float samples: one form for the whole row. Steps are rounded down to whole samples.
 template <class Form, class From, class T>
 Status GrayOf(const T* src, int srcStep, T* dst, int dstStep, ImageSize size,
-              const float* weights) {
+              GrayWeights<float> weights) {
   using To = C1<typename From::Sample>;
   return Convert<WholeSampleSteps>(SrcImage<From>{src, srcStep}, DstImage<To>{dst, dstStep}, size,
                                    [&](const auto& in, const auto& out, ImageSize all) {
@@ -59,10 +57,10 @@ Status GrayOf(const T* src, int srcStep, T* dst, int dstStep, ImageSize size,
 // way round; callers may see its last bit differ from an equal neighbour's.
 template <int Channels>
 void Gray64fImage(const SrcImage<C1<uint8_t>>& src, const DstImage<C1<uint8_t>>& dst,
-                  ImageSize size, const double* weights) {
+                  ImageSize size, GrayWeights<double> weights) {
   static constexpr std::array<double, 3> Defaults{DefaultGrayWeights[0], DefaultGrayWeights[1],
                                                   DefaultGrayWeights[2]};
-  const double* w = weights != nullptr ? weights : Defaults.data();
+  const GrayWeights<double> w = weights != nullptr ? weights : Defaults.data();
   for (int y = 0; y < size.height; ++y) {
     const uint8_t* in = src[y].planes[0];
     uint8_t* out = dst[y].planes[0];
@@ -84,7 +82,7 @@ void Gray64fImage(const SrcImage<C1<uint8_t>>& src, const DstImage<C1<uint8_t>>&
 
 template <int Channels>
 Status Gray64f(const double* src, int srcStep, double* dst, int dstStep, ImageSize size,
-               const double* weights) {
+               GrayWeights<double> weights) {
   return ConvertImage<Gray64fImage<Channels>>({src, srcStep}, {dst, dstStep}, size, weights);
 }
 

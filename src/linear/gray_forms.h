@@ -6,6 +6,11 @@
 
 namespace ovk::linear {
 
+// The caller's weights w0, w1, w2 of source channels 0, 1 and 2 (floats, or doubles for doubles),
+// only read; null selects the default gray weights.
+template <class T>
+using GrayWeights = const T*;
+
 // floor(x) for |x| <= 2^40, made of 32-bit conversions, which the 32-bit build does without x87.
 inline int64_t FloorToInteger(double x) {
   const auto high = static_cast<int32_t>(x / 65536.0);  // toward zero, and so is the rest

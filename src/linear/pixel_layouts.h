@@ -5,41 +5,6 @@
 
 namespace ovk::linear {
 
-// Several times the pixels of another layout per load and store, for conversions between samples
-// of two sizes: the narrower side moves one vector per channel, the wider side two or more. Planes
-// are stored one after another, so that streaming stores fill whole lines of one plane at a time.
-template <class Layout, int Parts>
-struct Multiple : Layout {
-  using Layout::Layout;
-  static constexpr int Lanes = Vec<typename Layout::Sample>::Lanes;
-  static constexpr int Pixels = Parts * Lanes;
-  static constexpr int PartBytes = Lanes * Layout::Planes[0].bytes;
-  static_assert(std::ranges::all_of(Layout::Planes, [](PlaneShape p) {
-    return p.bytes == Layout::Planes[0].bytes;
-  }));
-
-  auto Load(auto... planes) const {
-    const Layout& part = *this;
-    return Generate<Parts>([&](auto k) { return part.Load((planes + k * PartBytes)...); });
-  }
-
-  template <StoreMode Mode, class Pixels>
-  void Store(const std::array<Pixels, Parts>& pixels, auto... planes) const {
-    const Layout& part = *this;
-    if constexpr (sizeof...(planes) > 1) {
-      int channel = 0;
-      const auto storePlane = [&](uint8_t* plane) {
-        Unroll<Parts>([&](auto k) { ovk::Store<Mode>(plane + k * PartBytes, pixels[k][channel]); });
-        ++channel;
-      };
-      (storePlane(planes), ...);
-    } else {
-      Unroll<Parts>(
-          [&](auto k) { part.template Store<Mode>(pixels[k], (planes + k * PartBytes)...); });
-    }
-  }
-};
-
 // A gray value copied into each of `Channels` interleaved samples, the fourth of which, if there is
 // one, receives the caller's alpha instead. Samples are moved as bits: T is an unsigned type.
 template <class T, int Channels>

@@ -73,6 +73,11 @@ void EachRowOrRun(const SrcImage<From>& src, const DstImage<To>& dst, ImageSize 
   for (int y = 0; y < size.height; ++y) kernel(src[y], dst[y], size.width);
 }
 
+// The row kernels of the three-channel twists other than the out-of-place float one, one per sample
+// type and layout.
+template <class Layout, class Form>
+constexpr auto TwistRowKernel = MapRowWith<Layout, Layout, Form>;
+
 // A twist, whose matrix must not be null either.
 template <class Form, Checks Rules = TwistChecks, class From, class To, class Work>
 Status TwistImage(const SrcImage<From>& src, const DstImage<To>& dst, ImageSize size,

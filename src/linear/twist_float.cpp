@@ -9,7 +9,6 @@ namespace {
 
 using namespace linear;
 
-using Matrix3 = const float (*)[4];
 using F3 = C3<float>;
 using F4 = C4<float>;
 using FA4 = AC4Untouched<float>;  // the fourth float is neither read nor written
@@ -17,10 +16,10 @@ using FP3 = P3<float>;
 
 template <class Layout>
 Status Twist(const SrcImage<Layout>& src, const DstImage<Layout>& dst, ImageSize size,
-             Matrix3 twist) {
+             TwistMatrix twist) {
   if (twist == nullptr) return StatusNullPointer;
   return Convert<TwistChecks>(src, dst, size, [&](const auto& in, const auto& out, ImageSize all) {
-    EachRow<MapRowWith<Layout, Layout, Twist3x4>>(in, out, all, Twist3x4(twist));
+    EachRow<TwistRowKernel<Layout, TwistColumns>>(in, out, all, TwistColumns(twist));
   });
 }
 
@@ -44,7 +43,7 @@ Status OVK_CALL ovkiColorTwist_32f_C3R(const float* src, int srcStep, float* dst
                                        ImageSize roiSize, const float twist[3][4]) {
   if (twist == nullptr) return StatusNullPointer;
   const auto work = [&](const SrcImage<F3>& in, const DstImage<F3>& out, ImageSize all) {
-    const Twist3x4 form(twist);
+    const TwistColumns form(twist);
     const bool large = StreamsThreeChannelFloats(all);
     EachRowOrRun(in, out, all, [&](SrcRow<F3> from, DstRow<F3> to, int pixels) {
       TwistRun(from, to, pixels, form, large);

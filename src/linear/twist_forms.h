@@ -9,6 +9,11 @@
 
 namespace ovk::linear {
 
+// The caller's matrices, row c for destination channel c: three rows of three gains and an offset,
+// or four rows of four gains. Only read.
+using TwistMatrix = const float (*)[4];
+using TwistMatrix4 = const float (*)[4];
+
 // A caller's matrix, row c for destination channel c, each entry in all four lanes.
 template <int Rows, int Columns>
 struct TwistLanes {
@@ -24,7 +29,7 @@ struct TwistLanes {
 // Three gains and an offset per channel: d = (t3 + t0 s0) + (t2 s2 + t1 s1), in that grouping.
 // Where both halves are NaN, d carries the payload of the second.
 struct Twist3x4 : TwistLanes<3, 4> {
-  using TwistLanes::TwistLanes;
+  explicit Twist3x4(TwistMatrix rows) : TwistLanes(rows) {}
 
   Triple<F32x4> operator()(const Triple<F32x4>& s) const {
     return Generate<3>([&](auto c) {
@@ -37,7 +42,7 @@ struct Twist3x4 : TwistLanes<3, 4> {
 
 // Four gains per channel and no offset: d = ((t0 s0 + t1 s1) + t2 s2) + t3 s3.
 struct Twist4x4 : TwistLanes<4, 4> {
-  using TwistLanes::TwistLanes;
+  explicit Twist4x4(TwistMatrix4 rows) : TwistLanes(rows) {}
 
   Quad<F32x4> operator()(const Quad<F32x4>& s) const {
     return Generate<4>([&](auto c) {
@@ -46,6 +51,10 @@ struct Twist4x4 : TwistLanes<4, 4> {
     });
   }
 };
+
+// The matrix as the row kernels read it, built once before the first row. Each entry fills a
+// vector, so that one vector serves one channel of four pixels.
+using TwistColumns = Twist3x4;
 
 // The twist of integer samples. Results are limited to T's range, NaN to its maximum, and rounded
 // in the current mode, which the caller makes round to nearest.

@@ -8,41 +8,39 @@ namespace {
 
 using namespace linear;
 
-using Matrix = const float (*)[4];
-
 // Every pixel takes the same arithmetic, so a row is one form. The alpha of an AC4 image is neither
 // read nor written.
 template <class Layout>
 Status Twist(const SrcImage<Layout>& src, const DstImage<Layout>& dst, ImageSize size,
-             Matrix twist) {
+             TwistMatrix twist) {
   if (twist == nullptr) return StatusNullPointer;
   return Convert<TwistChecks>(src, dst, size, [&](const auto& in, const auto& out, ImageSize all) {
     using Form = TwistToIntegers<typename Layout::Sample>;
     const Form form(twist);
     const NearestForTheCall nearest;
-    EachRow<MapRowWith<Layout, Layout, Form>>(in, out, all, form);
+    EachRow<TwistRowKernel<Layout, Form>>(in, out, all, form);
   });
 }
 
 template <class Layout, class T>
 Status TwistInterleaved(const T* src, int srcStep, T* dst, int dstStep, ImageSize size,
-                        Matrix twist) {
+                        TwistMatrix twist) {
   return Twist<Layout>({src, srcStep}, {dst, dstStep}, size, twist);
 }
 
 template <class Layout, class T>
-Status TwistInterleavedInPlace(T* image, int step, ImageSize size, Matrix twist) {
+Status TwistInterleavedInPlace(T* image, int step, ImageSize size, TwistMatrix twist) {
   return Twist<Layout>({image, step}, {image, step}, size, twist);
 }
 
 template <class T>
 Status TwistPlanar(const T* const src[3], int srcStep, T* const dst[3], int dstStep, ImageSize size,
-                   Matrix twist) {
+                   TwistMatrix twist) {
   return Twist<P3<T>>({src, srcStep}, {dst, dstStep}, size, twist);
 }
 
 template <class T>
-Status TwistPlanarInPlace(T* const image[3], int step, ImageSize size, Matrix twist) {
+Status TwistPlanarInPlace(T* const image[3], int step, ImageSize size, TwistMatrix twist) {
   return Twist<P3<T>>({image, step}, {image, step}, size, twist);
 }
 

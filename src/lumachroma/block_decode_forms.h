@@ -5,30 +5,6 @@
 
 namespace ovk::lumachroma {
 
-// F12 on the bytes as they stand: the offsets and the rounding half are folded into the chroma
-// terms, which are floored before they are.
-template <InverseMatrix M, FoldedOffsets O>
-struct DecodeFolded {
-  static constexpr int Shift = 3;
-
-  static I16x8 LumaTerm(I16x8 luma) { return MulHigh(luma << 7, M.y); }
-
-  static Triple<I16x8> ChromaTerms(I16x8 blue, I16x8 red) {
-    const I16x8 cb = blue << 7, cr = red << 7;
-    return {MulHigh(cr, M.crToR) - O.r, O.g - (MulHigh(cb, M.cbToG) + MulHigh(cr, M.crToG)),
-            MulHigh(cb, M.cbToB) - O.b};
-  }
-};
-
-// A form whose pixels are (luma term + chroma term) >> Shift, so that a chroma term can serve
-// several pixels.
-template <class Form>
-concept SeparatesTerms = requires(I16x8 v) {
-  Form::LumaTerm(v);
-  Form::ChromaTerms(v, v);
-  Form::Shift;
-};
-
 // One row of 16 pixels, from their luma and each channel's chroma terms.
 template <SeparatesTerms Form>
 Triple<U8x16> WithLuma(U8x16 luma, const Triple<Pair<I16x8>>& terms) {
@@ -55,6 +31,27 @@ Pair<Triple<U8x16>> DecodeTwoRows(U8x16 top, U8x16 bottom, U8x16 blue, U8x16 red
   }
 }
 
+// The chroma terms of 8 pairs of pixels, one sample of Cb and of Cr for each pair, as the terms of
+// the 16 pixels.
+template <SeparatesTerms Form>
+Triple<Pair<I16x8>> PairTerms(I16x8 cb, I16x8 cr) {
+  return Map([](I16x8 t) { return Zip(t, t); }, Form::ChromaTerms(cb, cr));
+}
+
+// 16 pixels of a 4:2:2 row from their luma and the 8 samples of Cb and the 8 of Cr, in the first 8
+// lanes, that serve them; each chroma term is computed once for its two pixels.
+template <class Form>
+struct Decode422 {
+  Triple<U8x16> operator()(const Triple<U8x16>& pixels) const {
+    const auto [luma, blue, red] = pixels;
+    if constexpr (SeparatesTerms<Form>) {
+      return WithLuma<Form>(luma, PairTerms<Form>(Widen(blue)[0], Widen(red)[0]));
+    } else {
+      return Form{}({luma, ZipLow(blue, blue), ZipLow(red, red)});
+    }
+  }
+};
+
 // 16 pixels of rows 2k and 2k + 1 from their luma and the 8 samples of Cb and the 8 of Cr that
 // serve them; each chroma term is computed once for its four pixels.
 template <class Form>
@@ -63,8 +60,7 @@ struct Decode420 {
     const auto [top, bottom, chroma] = block;
     if constexpr (SeparatesTerms<Form>) {
       const Pair<I16x8> cbcr = Widen(chroma);
-      const Triple<Pair<I16x8>> terms =
-          Map([](I16x8 t) { return Zip(t, t); }, Form::ChromaTerms(cbcr[0], cbcr[1]));
+      const Triple<Pair<I16x8>> terms = PairTerms<Form>(cbcr[0], cbcr[1]);
       return {WithLuma<Form>(top, terms), WithLuma<Form>(bottom, terms)};
     } else {
       const Pair<U8x16> doubled = Zip(chroma, chroma);

@@ -2,7 +2,7 @@
 
 #include "frame/convert.h"
 #include "frame/exports.h"
-#include "lumachroma/inverse_forms.h"
+#include "lumachroma/decode_forms.h"
 #include "lumachroma/subsampled_rows.h"
 
 namespace ovk {
@@ -14,12 +14,16 @@ using Centred76282 = DecodeQ16<CoefSet601::SecondInverseQ16>;
 using Q12 = DecodeScaled<CoefSet601::InverseF12, 12>;
 using Q13 = DecodeScaled<CoefSet601::InverseF13, 13, Finish::Round, GreenTerms::NegativeAndAdded>;
 // Luma passes unscaled; only the colour differences are added.
-using HdtvQ16 = DecodeExact<CoefSet709Hdtv::InverseQ16, 0, RoundEach>;
-using HdtvQ4 = DecodeShiftedLuma<CoefSet709Hdtv::InverseF13, 4, 7, Finish::Round,
-                                 GreenTerms::NegativeAndAdded>;
+using HdtvQ16 = DecodeQ16<CoefSet709Hdtv::InverseQ16>;
+using HdtvQ4 =
+    DecodeScaled<CoefSet709Hdtv::InverseF13, 13, Finish::Round, GreenTerms::NegativeAndAdded>;
 
 template <class To, class Body, class Pairs>
 constexpr auto PairRow = DecodeRow422<CbYCr422, To, Body, GroupsOf<8>, Pairs>;
+
+constexpr auto CbYCr422ToBgrC2C4Image = EachRow<PairRow<Bgr4SetAlpha, Q13, Centred76282>>;
+constexpr auto CbYCr422ToBgrHdtvC2C3Image = EachRow<PairRow<Bgr3, HdtvQ4, HdtvQ16>>;
+constexpr auto CbYCr422ToBgrHdtvC2C4Image = EachRow<PairRow<Bgr4SetAlpha, HdtvQ4, HdtvQ16>>;
 
 }  // namespace
 
@@ -30,19 +34,17 @@ Status OVK_CALL ovkiCbYCr422ToRGB_8u_C2C3R(const uint8_t* src, int srcStep, uint
 
 Status OVK_CALL ovkiCbYCr422ToBGR_8u_C2C4R(const uint8_t* src, int srcStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize, uint8_t alpha) {
-  return ConvertRows<PairRow<Bgr4SetAlpha, Q13, Centred76282>>({src, srcStep},
-                                                               {dst, dstStep, alpha}, roiSize);
+  return ConvertImage<CbYCr422ToBgrC2C4Image>({src, srcStep}, {dst, dstStep, alpha}, roiSize);
 }
 
 Status OVK_CALL ovkiCbYCr422ToBGR_709HDTV_8u_C2C3R(const uint8_t* src, int srcStep, uint8_t* dst,
                                                    int dstStep, ImageSize roiSize) {
-  return ConvertRows<PairRow<Bgr3, HdtvQ4, HdtvQ16>>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertImage<CbYCr422ToBgrHdtvC2C3Image>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiCbYCr422ToBGR_709HDTV_8u_C2C4R(const uint8_t* src, int srcStep, uint8_t* dst,
                                                    int dstStep, ImageSize roiSize, uint8_t alpha) {
-  return ConvertRows<PairRow<Bgr4SetAlpha, HdtvQ4, HdtvQ16>>({src, srcStep}, {dst, dstStep, alpha},
-                                                             roiSize);
+  return ConvertImage<CbYCr422ToBgrHdtvC2C4Image>({src, srcStep}, {dst, dstStep, alpha}, roiSize);
 }
 
 }  // namespace ovk

@@ -3,7 +3,7 @@
 #include "frame/convert.h"
 #include "frame/exports.h"
 #include "frame/transfer_curve.h"
-#include "lumachroma/encode_pair_forms.h"
+#include "lumachroma/encode_forms.h"
 #include "lumachroma/subsampled_rows.h"
 
 namespace ovk {
@@ -19,29 +19,32 @@ constexpr ForwardMatrix HdtvQ15 = CoefSet709Hdtv::ForwardQ15;
 // their Cb. Callers see one unit more often in Cr; that stays.
 constexpr int32_t CrPairBias = PairChromaHalf - 2;
 
-using MeanGroups = EncodePairsScaled<CoefSet601::LumaQ15, LumaHalfQ7, Bt601,
-                                     NegativeWeights::Signed, 6, ChromaHalfQ7, 7>;
-using MeanPairs = EncodePairsQ16<Bt601, LumaHalfQ16, LumaHalfQ16, PairChromaHalf, CrPairBias>;
+// Luma in 1/128, chroma from 64-fold pair sums in 1/128 or (709HDTV) 1/64, all rounded.
+constexpr Finishes Mean{OffsetPlus(LumaOffset, 7, 2), 7, 6, OffsetPlus(ChromaOffset, 7, 2), 7};
+constexpr Finishes HdtvMean{OffsetPlus(0, 7, 2), 7, 6, OffsetPlus(ChromaOffset, 6, 2), 6};
 
-template <NegativeWeights P>
-using HdtvGroups = Limited<EncodePairsScaled<HdtvQ15.y, 64, HdtvQ15, P, 6, ChromaHalfQ6, 6>>;
-using HdtvPairs = Limited<EncodePairsQ16<Hdtv, HalfQ16, HalfQ16, PairChromaHalf, CrPairBias>>;
+using MeanGroups = Encode422<EncodeScaled<CoefSet601::ForwardQ15Q16, Products::Floored, Mean>>;
+using MeanPairs = Encode422<
+    EncodeExact<Bt601, ExactBiases{LumaHalfQ16, LumaHalfQ16, PairChromaHalf, CrPairBias}, 17>>;
 
-constexpr auto BgrToCbYCr422AC4C2Row =
-    EncodeRow422<Bgr4, CbYCr422, MeanGroups, GroupsOf<8>, MeanPairs>;
-constexpr auto BgrToCbYCr422HdtvAC4C2Row =
-    EncodeRow422<Bgr4, CbYCr422, HdtvGroups<NegativeWeights::Signed>, GroupsOf<8>, HdtvPairs>;
-constexpr auto BgrToCbYCr422HdtvC3C2Row =
-    EncodeRow422<Bgr3, CbYCr422, HdtvGroups<NegativeWeights::Magnitudes>, ThirtyTwosThenEight,
-                 HdtvPairs>;
+template <Products P>
+using HdtvGroups = Limited<Encode422<EncodeScaled<HdtvQ15, P, HdtvMean>>>;
+using HdtvPairs = Limited<
+    Encode422<EncodeExact<Hdtv, ExactBiases{HalfQ16, HalfQ16, PairChromaHalf, CrPairBias}, 17>>>;
+
+constexpr auto BgrToCbYCr422AC4C2Image =
+    EachRow<EncodeRow422<Bgr4, CbYCr422, MeanGroups, GroupsOf<8>, MeanPairs>>;
+constexpr auto BgrToCbYCr422HdtvAC4C2Image =
+    EachRow<EncodeRow422<Bgr4, CbYCr422, HdtvGroups<Products::Floored>, GroupsOf<8>, HdtvPairs>>;
+constexpr auto BgrToCbYCr422HdtvC3C2Image =
+    EachRow<EncodeRow422<Bgr3, CbYCr422, HdtvGroups<Products::FlooredMagnitudes>,
+                         GroupsOfThen<32, 8>, HdtvPairs>>;
 
 // Chroma at each even column 2k from the pixels 2k - 1, 2k and 2k + 1 with the weights 1/4, 1/2
 // and 1/4, each folded into Q15 coefficients of its own. Exact in 32-bit lanes. The quarter of
 // pixel 2k + 1 is carried into the next pair, and the first pair of a row has none from the left.
 struct Filtered {
-  static constexpr Weights CbHalf{-2426, -4769, 7193}, CbQuarter{-1213, -2385, 3596};
-  static constexpr Weights CrHalf{7193, -6030, -1164}, CrQuarter{3596, -3015, -582};
-  static constexpr int32_t Bias = ((2 * ChromaOffset + 1) << 14) - 1;
+  static constexpr int32_t Bias = OffsetPlus(ChromaOffset, 15, 2) - 1;
 
   // The quarters of the last odd pixel so far, in the last lane, for Cb and for Cr.
   using Carry = Pair<I32x4>;
@@ -75,13 +78,14 @@ struct Filtered {
   static Triple<U8x16> Convert(const Triple<U8x16>& rgb, Carry& carry) {
     const Pair<Triple<I16x8>> halves = Halves(rgb);
     return {ExactLuma<Doubled(CoefSet601::LumaQ15), LumaHalfQ16>(rgb),
-            Chroma<CbHalf, CbQuarter>(halves, carry[0]),
-            Chroma<CrHalf, CrQuarter>(halves, carry[1])};
+            Chroma<CoefSet601::CbHalfQ15, CoefSet601::CbQuarterQ15>(halves, carry[0]),
+            Chroma<CoefSet601::CrHalfQ15, CoefSet601::CrQuarterQ15>(halves, carry[1])};
   }
 };
 
 // The odd last pixel is not filtered.
-using Unfiltered = EncodePairsQ16<Bt601, LumaHalfQ16, LumaHalfQ16, PairChromaHalf, PairChromaHalf>;
+using Unfiltered = Encode422<
+    EncodeExact<Bt601, ExactBiases{LumaHalfQ16, LumaHalfQ16, PairChromaHalf, PairChromaHalf}, 17>>;
 
 template <class From>
 void FilteredRow(SrcRow<From> src, DstRow<CbYCr422> dst, int width) {
@@ -95,31 +99,34 @@ void FilteredRow(SrcRow<From> src, DstRow<CbYCr422> dst, int width) {
 
 using GammaRgb3 = LookedUpRgb3<GammaFwdTable8>;
 
+constexpr auto RgbToCbYCr422C3C2Image = EachRow<FilteredRow<Rgb3>>;
+constexpr auto RgbToCbYCr422GammaC3C2Image = EachRow<FilteredRow<GammaRgb3>>;
+
 }  // namespace
 
 Status OVK_CALL ovkiBGRToCbYCr422_8u_AC4C2R(const uint8_t* src, int srcStep, uint8_t* dst,
                                             int dstStep, ImageSize roiSize) {
-  return ConvertRows<BgrToCbYCr422AC4C2Row>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertImage<BgrToCbYCr422AC4C2Image>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiBGRToCbYCr422_709HDTV_8u_AC4C2R(const uint8_t* src, int srcStep, uint8_t* dst,
                                                     int dstStep, ImageSize roiSize) {
-  return ConvertRows<BgrToCbYCr422HdtvAC4C2Row>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertImage<BgrToCbYCr422HdtvAC4C2Image>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiBGRToCbYCr422_709HDTV_8u_C3C2R(const uint8_t* src, int srcStep, uint8_t* dst,
                                                    int dstStep, ImageSize roiSize) {
-  return ConvertRows<BgrToCbYCr422HdtvC3C2Row>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertImage<BgrToCbYCr422HdtvC3C2Image>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiRGBToCbYCr422_8u_C3C2R(const uint8_t* src, int srcStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize) {
-  return ConvertRows<FilteredRow<Rgb3>>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertImage<RgbToCbYCr422C3C2Image>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiRGBToCbYCr422Gamma_8u_C3C2R(const uint8_t* src, int srcStep, uint8_t* dst,
                                                 int dstStep, ImageSize roiSize) {
-  return ConvertRows<FilteredRow<GammaRgb3>>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertImage<RgbToCbYCr422GammaC3C2Image>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 }  // namespace ovk

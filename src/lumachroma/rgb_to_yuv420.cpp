@@ -2,58 +2,58 @@
 
 #include "frame/convert.h"
 #include "frame/exports.h"
+#include "lumachroma/pixel_layouts.h"
+#include "lumachroma/row_pairs.h"
 #include "lumachroma/subsampled_rows.h"
-#include "lumachroma/yuv_pair_forms.h"
+#include "lumachroma/yuv_block_forms.h"
 
 namespace ovk {
 namespace {
 
 using namespace lumachroma;
 
+// One row-pair kernel serves aligned and unaligned rows, whose bytes agree; it walks the row pairs
+// of the image itself.
 constexpr auto RgbToYuv420C3RowPair =
-    EncodeRowPair420<Rgb3, YuvBlocksRoundedProducts, GroupsOf<8>, YuvBlocksQ14>;
-constexpr auto RgbToYuv420P3RowPair = EncodeRowPair420<RgbPlanes, YuvBlocksQ16, WholeRow>;
-constexpr auto BgrToYuv420AC4P3RowPair =
-    EncodeRowPair420<Bgr4, YuvBlocksHalfStep, GroupsOf<16>, YuvBlocksQ16>;
+    MapRowPairs<Rgb3, Planes420, YuvBlocksRoundedProducts, GroupsOf<8>, YuvBlocksQ14>;
+[[maybe_unused]] constexpr auto RgbToYuv420C3RowPairAligned = RgbToYuv420C3RowPair;
+constexpr auto RgbToYuv420P3Image = MapRowPairs<RgbPlanes, Planes420, YuvBlocksQ16>;
+constexpr auto BgrToYuv420AC4P3Image =
+    MapRowPairs<Bgr4, Planes420, YuvBlocksHalfStep, GroupsOf<16>, YuvBlocksQ16>;
 
-constexpr auto RgbToYuv420C3P3Image = EachRowPair<RgbToYuv420C3RowPair, Rgb3>;
-constexpr auto RgbToYuv420P3Image = EachRowPair<RgbToYuv420P3RowPair, RgbPlanes>;
-constexpr auto BgrToYuv420AC4P3Image = EachRowPair<BgrToYuv420AC4P3RowPair, Bgr4>;
-
-// The steps of a whole image without gaps: luma rows of `width` samples, chroma rows of half.
 }  // namespace
 
 Status OVK_CALL ovkiRGBToYUV420_8u_C3P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
                                          const int dstStep[3], ImageSize roiSize) {
-  return ConvertImage<RgbToYuv420C3P3Image, WholeBlocksOf420>({src, srcStep}, {dst, dstStep},
-                                                              roiSize);
+  return ConvertImage<RgbToYuv420C3RowPair, WholeBlocksOf420PlanesAfterSize>(
+      {src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiRGBToYUV420_8u_C3P3(const uint8_t* src, uint8_t* const dst[3], int width,
                                         int height) {
   const ImageSize size{width, height};
-  return ConvertImage<RgbToYuv420C3P3Image, WholeBlocksOf420>(
+  return ConvertImage<RgbToYuv420C3RowPair, WholeBlocksOf420PlanesAfterSize>(
       {src, 3 * int64_t{size.width}}, {dst, WholePlaneSteps<Sampling420>(size.width)}, size);
 }
 
 Status OVK_CALL ovkiRGBToYUV420_8u_P3R(const uint8_t* const src[3], int srcStep,
                                        uint8_t* const dst[3], const int dstStep[3],
                                        ImageSize roiSize) {
-  return ConvertImage<RgbToYuv420P3Image, WholeBlocksOf420>({src, srcStep}, {dst, dstStep},
-                                                            roiSize);
+  return ConvertImage<RgbToYuv420P3Image, WholeBlocksOf420PlanesAfterSize>({src, srcStep},
+                                                                           {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiRGBToYUV420_8u_P3(const uint8_t* const src[3], uint8_t* const dst[3], int width,
                                       int height) {
   const ImageSize size{width, height};
-  return ConvertImage<RgbToYuv420P3Image, WholeBlocksOf420>(
+  return ConvertImage<RgbToYuv420P3Image, WholeBlocksOf420PlanesAfterSize>(
       {src, int64_t{size.width}}, {dst, WholePlaneSteps<Sampling420>(size.width)}, size);
 }
 
 Status OVK_CALL ovkiBGRToYUV420_8u_AC4P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
                                           const int dstStep[3], ImageSize roiSize) {
-  return ConvertImage<BgrToYuv420AC4P3Image, WholeBlocksOf420>({src, srcStep}, {dst, dstStep},
-                                                               roiSize);
+  return ConvertImage<BgrToYuv420AC4P3Image, WholeBlocksOf420PlanesAfterSize>(
+      {src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 }  // namespace ovk

@@ -2,38 +2,63 @@
 // rows with the chroma row that serves them, for 4:1:1 a row with its chroma.
 #pragma once
 
+#include "frame/checks.h"
 #include "frame/chroma_layouts.h"
 #include "frame/layouts.h"
 #include "frame/walk.h"
 
 namespace ovk::lumachroma {
 
-// The lower halves of two vectors.
-inline U8x16 JoinLowerHalves(U8x16 low, U8x16 high) {
-  return As<U8x16>(ZipLow(As<U64x2>(low), As<U64x2>(high)));
-}
+// The 4:2:0 images: three planes, or a luma plane and a plane of chroma pairs.
+using Planes420 = LayoutP3<Sampling420>;
+using CrCbPlanes420 = LayoutP3<Sampling420, ChromaOrder::CrCb>;
+using Pairs420 = LayoutP2<Sampling420>;
+using CrCbPairs420 = LayoutP2<Sampling420, ChromaOrder::CrCb>;
 
-inline U8x16 UpperHalf(U8x16 v) { return Slide<8>(v, v); }
+// The checks of most 4:2:0 conversions: the size in whole blocks, null planes tested before it or
+// after it.
+constexpr Checks WholeBlocksOf420{.block = Sampling420};
+constexpr Checks WholeBlocksOf420PlanesAfterSize{.planes = When::AfterSize, .block = Sampling420};
 
 template <ChromaOrder O>
 constexpr auto BlueFirst(auto first, auto second) {
   return O == ChromaOrder::CbCr ? std::array{first, second} : std::array{second, first};
 }
 
-// Rows 2k and 2k + 1 of an interleaved image.
+// Calls act with the planes of row R of two rows, each of which has N of the 2N planes.
+template <size_t R, class Plane, size_t TwoN, class Act>
+auto WithPlanesOfRow(const std::array<Plane, TwoN>& planes, const Act& act) {
+  constexpr size_t N = TwoN / 2;
+  return [&]<size_t... I>(std::index_sequence<I...>) { return act(planes[R * N + I]...); }
+  (std::make_index_sequence<N>{});
+}
+
+// Rows 2k and 2k + 1 of a full-resolution image: the planes of the first row, then those of the
+// second.
 template <class Pixels>
 struct TwoRows {
   using Sample = uint8_t;
-  static constexpr auto Planes = std::array{Pixels::Planes[0], Pixels::Planes[0]};
+  static constexpr size_t Count = PlaneCount<Pixels>;
+  static constexpr auto Planes = [] {
+    std::array<PlaneShape, 2 * Count> planes{};
+    for (size_t i = 0; i < Count; ++i) planes[i] = planes[Count + i] = Pixels::Planes[i];
+    return planes;
+  }();
 
-  auto Load(const uint8_t* top, const uint8_t* bottom) const {
-    return std::array{pixels.Load(top), pixels.Load(bottom)};
+  template <class... Bytes>
+  auto Load(Bytes*... planes) const {
+    const std::array all{planes...};
+    return Generate<2>([&](auto row) {
+      return WithPlanesOfRow<row>(all, [&](auto*... p) { return pixels.Load(p...); });
+    });
   }
 
-  template <StoreMode Mode, class Rows>
-  void Store(const Rows& rows, uint8_t* top, uint8_t* bottom) const {
-    pixels.template Store<Mode>(rows[0], top);
-    pixels.template Store<Mode>(rows[1], bottom);
+  template <StoreMode Mode, class Rows, class... Bytes>
+  void Store(const Rows& rows, Bytes*... planes) const {
+    const std::array all{planes...};
+    Unroll<2>([&](auto row) {
+      WithPlanesOfRow<row>(all, [&](auto*... p) { pixels.template Store<Mode>(rows[row], p...); });
+    });
   }
 
   [[no_unique_address]] Pixels pixels;
@@ -109,8 +134,10 @@ struct RowOf411Planes {
 // The rows with which pair k of an image's rows is converted.
 template <class Pixels, class Byte>
 Row<TwoRows<Pixels>, Byte> RowPair(const Image<Pixels, Byte>& image, int k) {
-  const Row<Pixels, Byte> top = image[2 * k];
-  return {{top.planes[0], image[2 * k + 1].planes[0]}, {top.layout}};
+  const Row<Pixels, Byte> top = image[2 * k], bottom = image[2 * k + 1];
+  constexpr int Count = PlaneCount<Pixels>;
+  const auto plane = [&](auto i) { return i < Count ? top.planes[i] : bottom.planes[i - Count]; };
+  return {Generate<2 * Count>(plane), {top.layout}};
 }
 
 template <ChromaOrder O, class Byte>

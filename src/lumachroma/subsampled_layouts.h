@@ -1,8 +1,7 @@
-// Loads and stores of images with subsampled chroma, 16 luma pixels at a time.
+// Loads and stores of 4:2:2 images, 16 luma pixels at a time, and of RGB that passes a table.
 //
-// What a decoding form takes is what it takes at full resolution: one vector per channel, with each
-// chroma sample repeated for every pixel that it serves. What an encoding form gives back is the
-// luma of the 16 pixels and, in the first 8 lanes of the two chroma vectors, one sample per pair.
+// Both ways, a layout holds the luma of the 16 pixels and, in the first 8 lanes of the two chroma
+// vectors, one sample per pair.
 #pragma once
 
 #include "frame/chroma_layouts.h"
@@ -18,14 +17,10 @@ struct Packed422 : Order {
   static constexpr ChromaOrder Chroma = Order::Order;
 
   static Triple<U8x16> Load(const uint8_t* bytes) {
-    const auto [a, b] = LoadAll<U16x8, 2>(bytes);
-    const auto bytesOf = [](U16x8 low, U16x8 high) {
-      return PackSaturated<uint8_t>(Pair<I16x8>{As<I16x8>(low), As<I16x8>(high)});
-    };
-    const U8x16 even = bytesOf(a & 0xFF, b & 0xFF), odd = bytesOf(a >> 8, b >> 8);
+    const auto [even, odd] = Deinterleave(LoadAll<U8x16, 2>(bytes));
     const U8x16 luma = Order::LumaFirst ? even : odd, chroma = Order::LumaFirst ? odd : even;
-    const U8x16 first = Permute(chroma, [](int i) { return i & ~1; });
-    const U8x16 second = Permute(chroma, [](int i) { return i | 1; });
+    const U8x16 first = Permute(chroma, [](int i) { return 2 * i; });
+    const U8x16 second = Permute(chroma, [](int i) { return 2 * i + 1; });
     if constexpr (Chroma == ChromaOrder::CbCr) return {luma, first, second};
     if constexpr (Chroma == ChromaOrder::CrCb) return {luma, second, first};
   }
@@ -34,7 +29,8 @@ struct Packed422 : Order {
   static void Store(const Triple<U8x16>& pixels, uint8_t* bytes) {
     const auto [luma, cb, cr] = pixels;
     const U8x16 chroma = Chroma == ChromaOrder::CbCr ? ZipLow(cb, cr) : ZipLow(cr, cb);
-    StoreAll<Mode>(bytes, Order::LumaFirst ? Zip(luma, chroma) : Zip(chroma, luma));
+    StoreAll<Mode>(bytes, Interleave(Order::LumaFirst ? Pair<U8x16>{luma, chroma}
+                                                      : Pair<U8x16>{chroma, luma}));
   }
 };
 
@@ -43,13 +39,11 @@ using YCrCb422 = Packed422<PackedYCrCb>;
 using CbYCr422 = Packed422<PackedCbYCr>;
 using Yuv422 = YCbCr422;
 
-// A luma plane and two chroma planes, 4:2:2 or 4:2:0. In 4:2:0, a row of the image is a luma row
-// with the chroma row that it shares with its neighbour.
+// A luma plane and two chroma planes of 4:2:2. (Rows of 4:2:0 go in pairs: see row_pairs.h.)
 template <ImageSize S>
 struct ChromaPlanes : LayoutP3<S> {
   static Triple<U8x16> Load(const uint8_t* y, const uint8_t* cb, const uint8_t* cr) {
-    const U8x16 blue = LoadLow<U8x16, 8>(cb), red = LoadLow<U8x16, 8>(cr);
-    return {ovk::Load<U8x16>(y), ZipLow(blue, blue), ZipLow(red, red)};
+    return {ovk::Load<U8x16>(y), LoadLow<U8x16, 8>(cb), LoadLow<U8x16, 8>(cr)};
   }
 
   template <StoreMode Mode>
@@ -61,27 +55,6 @@ struct ChromaPlanes : LayoutP3<S> {
 };
 
 using Planes422 = ChromaPlanes<Sampling422>;
-using Planes420 = ChromaPlanes<Sampling420>;
-
-// The destination of two rows of 4:2:0: both luma rows and the chroma row that they share, whose
-// planes come in the order O.
-template <ChromaOrder O>
-struct RowPairOf420 {
-  using Sample = uint8_t;
-  static constexpr std::array Planes{PlaneShape{1}, PlaneShape{1}, PlaneShape{1, 2, 1},
-                                     PlaneShape{1, 2, 1}};
-
-  template <StoreMode Mode>
-  static void Store(const Quad<U8x16>& pixels, uint8_t* top, uint8_t* bottom, uint8_t* first,
-                    uint8_t* second) {
-    ovk::Store<Mode>(top, pixels[0]);
-    ovk::Store<Mode>(bottom, pixels[1]);
-    StoreLow<8>(O == ChromaOrder::CbCr ? first : second, pixels[2]);
-    StoreLow<8>(O == ChromaOrder::CbCr ? second : first, pixels[3]);
-  }
-};
-
-using RowPair420 = RowPairOf420<ChromaOrder::CbCr>;
 
 // Luma alone, for the odd last pixel of a row whose chroma planes hold only whole pairs.
 struct LumaPlane : C1<uint8_t> {

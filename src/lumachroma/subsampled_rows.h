@@ -6,41 +6,45 @@
 
 #include "frame/convert.h"
 #include "frame/walk.h"
+#include "lumachroma/block_decode_forms.h"
 #include "lumachroma/subsampled_layouts.h"
 
 namespace ovk::lumachroma {
 
 // Argument checks that several of these conversions share.
 constexpr Checks FromTwoColumns{.minSize = {2, 1}};
-constexpr Checks WholeBlocksOf420{.planes = When::AfterSize, .block = Sampling420};
 
 // The fourth byte of RGB destinations whose alpha is set rather than kept.
 constexpr uint8_t ClearedAlpha = 0;
 
-// Groups of 16 up to a multiple of 32, then one group of 8 if the width has bit 3 set.
-constexpr int ThirtyTwosThenEight(int width) { return (width & ~31) + (width & 8); }
-
-// The odd last pixel of a row goes through a stack block by itself. The block's other pixels repeat
-// it, so that a pair form gives it the chroma of the pair (p, p), which is its own. LoneTo, where
-// it differs, is what the pixel writes: its luma alone, where chroma planes hold whole pairs only.
-template <class From, class To, class Body, Split BodyWidth, class Pairs, class Lone = Pairs,
-          class LoneTo = To>
-void EncodeRow422(SrcRow<From> src, DstRow<To> dst, int width) {
-  const int pairs = width & ~1;
+// A row of blocks of Block pixels: the columns up to BodyWidth(width) take the body form, the other
+// whole blocks the Blocks form, and the pixels of a partial block at the end the Rest form. These
+// go through a stack block whose other pixels repeat them, so that a 4:2:2 pair form gives an odd
+// last pixel the chroma of the pair (p, p), which is its own. RestTo, where it differs, is what the
+// rest writes: its luma alone, where chroma planes hold whole blocks only.
+template <int Block, class From, class To, class Body, Split BodyWidth, class Blocks,
+          class Rest = Blocks, class RestTo = To>
+void EncodeRowOfBlocks(SrcRow<From> src, DstRow<To> dst, int width) {
+  const int blocks = width - width % Block;
   MapColumns(Body{}, src, dst, {0, BodyWidth(width)});
-  MapColumns(Pairs{}, src, dst, {BodyWidth(width), pairs});
-  if (width % 2 == 0) return;
-  if constexpr (std::is_same_v<LoneTo, To>) {
-    MapColumns(Lone{}, src, dst, {pairs, width});
+  MapColumns(Blocks{}, src, dst, {BodyWidth(width), blocks});
+  if (blocks == width) return;
+  if constexpr (std::is_same_v<RestTo, To>) {
+    MapColumns(Rest{}, src, dst, {blocks, width});
   } else {
-    MapColumns(Lone{}, src.From(pairs), DstRow<LoneTo>{{dst.From(pairs).planes[0]}}, {0, 1});
+    const DstRow<RestTo> luma{{dst.From(blocks).planes[0]}};
+    MapColumns(Rest{}, src.From(blocks), luma, {0, width - blocks});
   }
 }
+
+template <class From, class To, class Body, Split BodyWidth, class Pairs, class Lone = Pairs,
+          class LoneTo = To>
+constexpr auto EncodeRow422 = EncodeRowOfBlocks<2, From, To, Body, BodyWidth, Pairs, Lone, LoneTo>;
 
 // The last pixel of an odd row of packed 4:2:2 has its own luma and first chroma sample. The other
 // sample is the previous pair's; in a row of one pixel, the same sample serves for both.
 template <class Form, class Order, class To>
-void DecodeLastPixel(const Form& form, SrcRow<Packed422<Order>> src, DstRow<To> dst, int width) {
+void DecodeLastPixel(SrcRow<Packed422<Order>> src, DstRow<To> dst, int width) {
   const uint8_t* half = src.planes[0] + 2 * ptrdiff_t{width - 1};
   const int luma = Order::LumaFirst ? 0 : 1, chroma = 1 - luma;
   const uint8_t other = width == 1 ? half[chroma] : half[Order::LumaFirst ? -1 : -2];
@@ -48,21 +52,25 @@ void DecodeLastPixel(const Form& form, SrcRow<Packed422<Order>> src, DstRow<To> 
   group[luma] = group[luma + 2] = half[luma];
   group[chroma] = half[chroma];
   group[chroma + 2] = other;
-  const auto step = [&](DstRow<To> out) { out.Store(form(Packed422<Order>::Load(group))); };
+  const auto step = [&](DstRow<To> out) {
+    out.Store(Decode422<Form>{}(Packed422<Order>::Load(group)));
+  };
   ForEachBlock<16>({0, 1}, step, dst.From(width - 1));
 }
 
 // In planes, the last pixel has both chroma samples of its own.
 template <class Form, ImageSize S, class To>
-void DecodeLastPixel(const Form& form, SrcRow<ChromaPlanes<S>> src, DstRow<To> dst, int width) {
-  MapColumns(form, src, dst, {width - 1, width});
+void DecodeLastPixel(SrcRow<ChromaPlanes<S>> src, DstRow<To> dst, int width) {
+  MapColumns(Decode422<Form>{}, src, dst, {width - 1, width});
 }
 
+// A 4:2:2 row to full resolution: the body form up to BodyWidth(width), the pair form for the other
+// whole pairs, and Lone for the odd last pixel.
 template <class From, class To, class Body, Split BodyWidth, class Pairs, class Lone = Pairs>
 void DecodeRow422(SrcRow<From> src, DstRow<To> dst, int width) {
-  MapColumns(Body{}, src, dst, {0, BodyWidth(width)});
-  MapColumns(Pairs{}, src, dst, {BodyWidth(width), width & ~1});
-  if (width % 2 != 0) DecodeLastPixel(Lone{}, src, dst, width);
+  MapColumns(Decode422<Body>{}, src, dst, {0, BodyWidth(width)});
+  MapColumns(Decode422<Pairs>{}, src, dst, {BodyWidth(width), width & ~1});
+  if (width % 2 != 0) DecodeLastPixel<Lone>(src, dst, width);
 }
 
 // Converts a contiguous image as one row of `pixels` pixels, in pieces that a row kernel can count.
@@ -99,33 +107,6 @@ template <ImageSize S>
 std::array<int64_t, 3> WholePlaneSteps(int width) {
   const int64_t chroma = S.height == 1 ? (int64_t{width} + 1) / 2 : width / 2;
   return {width, chroma, chroma};
-}
-
-// 4:2:0 from two rows of RGB at a time, which share a row of chroma.
-template <class From, class Form>
-void MapRowPair(const Form& form, SrcRow<From> top, SrcRow<From> bottom, DstRow<RowPair420> dst,
-                Columns columns) {
-  const auto step = [form](SrcRow<From> a, SrcRow<From> b, DstRow<RowPair420> out) {
-    out.Store(form(a.Load(), b.Load()));
-  };
-  ForEachBlock<16>(columns, step, top, bottom, dst);
-}
-
-template <class From, class Body, Split BodyWidth, class Tail = Body>
-void EncodeRowPair420(SrcRow<From> top, SrcRow<From> bottom, DstRow<RowPair420> dst, int width) {
-  MapRowPair(Body{}, top, bottom, dst, {0, BodyWidth(width)});
-  MapRowPair(Tail{}, top, bottom, dst, {BodyWidth(width), width});
-}
-
-// The image kernel of a row-pair kernel; the size is a whole number of blocks.
-template <auto Kernel, class From>
-void EachRowPair(const SrcImage<From>& src, const DstImage<Planes420>& dst, ImageSize size) {
-  for (int y = 0; y < size.height; y += 2) {
-    const DstRow<Planes420> upper = dst[y];
-    const DstRow<RowPair420> pair{
-        {upper.planes[0], dst[y + 1].planes[0], upper.planes[1], upper.planes[2]}};
-    Kernel(src[y], src[y + 1], pair, size.width);
-  }
 }
 
 }  // namespace ovk::lumachroma

@@ -23,37 +23,47 @@ using Reference601 = DecodeQ16<CoefSet601::InverseQ16>;
 using Reference709 = DecodeQ16<CoefSet709Csc::InverseQ16>;
 using ReferenceHdtv709 = DecodeQ16<CoefSet709Hdtv::InverseQ16>;
 
-// Where the body form ends: groups of 16 pixels, then one of 8 if the width leaves 8 or more; or
-// groups of 8.
-constexpr int SixteensThenEight(int width) { return (width & ~15) + (width & 8); }
-constexpr int Eights(int width) { return width & ~7; }
-
-using CbCrPlanes = LayoutP3<Sampling420>;
-using CrCbPlanes = LayoutP3<Sampling420, ChromaOrder::CrCb>;
-using CbCrPairs = LayoutP2<Sampling420>;
-using CrCbPairs = LayoutP2<Sampling420, ChromaOrder::CrCb>;
-
 template <class Planes, class Pixels, class Body, Split BodyWidth = WholeRow, class Tail = Body>
 constexpr auto Kernel = MapRowPairs<Planes, Pixels, Decode420<Body>, BodyWidth, Decode420<Tail>>;
 
 template <class Pixels>
-constexpr auto F12Kernel = Kernel<CbCrPlanes, Pixels, F12, SixteensThenEight, Reference601>;
+constexpr auto F12Kernel = Kernel<Planes420, Pixels, F12, GroupsOfThen<16, 8>, Reference601>;
 template <class Planes, class Pixels>
 constexpr auto FoldedKernel = Kernel<Planes, Pixels, Folded>;
 template <class Planes, class Pixels>
 constexpr auto SecondFoldedKernel = Kernel<Planes, Pixels, SecondFolded>;
 
-constexpr Checks PlanesAfterSize420{.planes = When::AfterSize, .block = Sampling420};
-constexpr Checks PointersBeforeSize420{.block = Sampling420};
+constexpr auto YCbCr420ToBgrP3C4RowPair = FoldedKernel<Planes420, Bgr4SetAlpha>;
+constexpr auto YCrCb420ToRgbP3C4RowPair =
+    Kernel<CrCbPlanes420, Rgb4SetAlpha, F13, GroupsOf<8>, Reference601>;
+// A row-pair kernel walks the row pairs of its image itself, so it is its image kernel too.
+constexpr auto YCbCr420ToBgr709CscP3C3RowPair =
+    Kernel<Planes420, Bgr3, SignedF13Csc709, GroupsOf<8>, Reference709>;
+constexpr auto YCbCr420ToBgr709CscP3C3Image = YCbCr420ToBgr709CscP3C3RowPair;
+constexpr auto YCbCr420ToBgr709HdtvP3C4RowPair =
+    Kernel<Planes420, Bgr4SetAlpha, F13Hdtv709, GroupsOf<8>, ReferenceHdtv709>;
+constexpr auto YCbCr420ToBgr709HdtvP3C4Image = YCbCr420ToBgr709HdtvP3C4RowPair;
+
+// The RGB kernels serve aligned and unaligned rows alike, as their bytes agree.
+constexpr auto YCbCr420ToBgrP2C3RowPair = FoldedKernel<Pairs420, Bgr3>;
+constexpr auto YCbCr420ToBgrP2C4RowPair = FoldedKernel<Pairs420, Bgr4SetAlpha>;
+constexpr auto YCbCr420ToRgbP2C3RowPair = FoldedKernel<Pairs420, Rgb3>;
+constexpr auto YCbCr420ToRgbP2C4RowPair = FoldedKernel<Pairs420, Rgb4SetAlpha>;
+constexpr auto YCrCb420ToBgrP2C3RowPair = SecondFoldedKernel<CrCbPairs420, Bgr3>;
+constexpr auto YCrCb420ToBgrP2C4RowPair = SecondFoldedKernel<CrCbPairs420, Bgr4SetAlpha>;
+constexpr auto YCrCb420ToRgbP2C3RowPair = SecondFoldedKernel<CrCbPairs420, Rgb3>;
+constexpr auto YCrCb420ToRgbP2C4RowPair = SecondFoldedKernel<CrCbPairs420, Rgb4SetAlpha>;
+
 constexpr Checks PointersAfterSize420{.block = Sampling420, .images = When::AfterSize};
 
 template <auto K, class... Alpha>
 Status FromPlanes(const uint8_t* const src[3], const int srcStep[3], uint8_t* dst, int dstStep,
                   ImageSize roiSize, Alpha... alpha) {
-  return ConvertImage<K, PlanesAfterSize420>({src, srcStep}, {dst, dstStep, alpha...}, roiSize);
+  return ConvertImage<K, WholeBlocksOf420PlanesAfterSize>({src, srcStep}, {dst, dstStep, alpha...},
+                                                          roiSize);
 }
 
-template <auto K, Checks Rules = PointersBeforeSize420, class... Alpha>
+template <auto K, Checks Rules = WholeBlocksOf420, class... Alpha>
 Status FromPairs(const uint8_t* srcY, int srcYStep, const uint8_t* srcCbCr, int srcCbCrStep,
                  uint8_t* dst, int dstStep, ImageSize roiSize, Alpha... alpha) {
   return ConvertImage<K, Rules>({srcY, srcYStep, srcCbCr, srcCbCrStep}, {dst, dstStep, alpha...},
@@ -75,83 +85,79 @@ Status OVK_CALL ovkiYCbCr420ToRGB_8u_P3C3R(const uint8_t* const src[3], const in
 Status OVK_CALL ovkiYCbCr420ToBGR_8u_P3C4R(const uint8_t* const src[3], const int srcStep[3],
                                            uint8_t* dst, int dstStep, ImageSize roiSize,
                                            uint8_t alpha) {
-  return FromPlanes<FoldedKernel<CbCrPlanes, Bgr4SetAlpha>>(src, srcStep, dst, dstStep, roiSize,
-                                                            alpha);
+  return FromPlanes<YCbCr420ToBgrP3C4RowPair>(src, srcStep, dst, dstStep, roiSize, alpha);
 }
 
 Status OVK_CALL ovkiYCrCb420ToRGB_8u_P3C4R(const uint8_t* const src[3], const int srcStep[3],
                                            uint8_t* dst, int dstStep, ImageSize roiSize,
                                            uint8_t alpha) {
-  constexpr auto K = Kernel<CrCbPlanes, Rgb4SetAlpha, F13, Eights, Reference601>;
-  return FromPlanes<K>(src, srcStep, dst, dstStep, roiSize, alpha);
+  return FromPlanes<YCrCb420ToRgbP3C4RowPair>(src, srcStep, dst, dstStep, roiSize, alpha);
 }
 
 Status OVK_CALL ovkiYCbCr420ToBGR_709CSC_8u_P3C3R(const uint8_t* const src[3], const int srcStep[3],
                                                   uint8_t* dst, int dstStep, ImageSize roiSize) {
-  constexpr auto K = Kernel<CbCrPlanes, Bgr3, SignedF13Csc709, Eights, Reference709>;
-  return FromPlanes<K>(src, srcStep, dst, dstStep, roiSize);
+  return FromPlanes<YCbCr420ToBgr709CscP3C3Image>(src, srcStep, dst, dstStep, roiSize);
 }
 
 Status OVK_CALL ovkiYCbCr420ToBGR_709HDTV_8u_P3C4R(const uint8_t* const src[3],
                                                    const int srcStep[3], uint8_t* dst, int dstStep,
                                                    ImageSize roiSize, uint8_t alpha) {
-  constexpr auto K = Kernel<CbCrPlanes, Bgr4SetAlpha, F13Hdtv709, Eights, ReferenceHdtv709>;
-  return FromPlanes<K>(src, srcStep, dst, dstStep, roiSize, alpha);
+  return FromPlanes<YCbCr420ToBgr709HdtvP3C4Image>(src, srcStep, dst, dstStep, roiSize, alpha);
 }
 
 Status OVK_CALL ovkiYCbCr420ToBGR_8u_P2C3R(const uint8_t* srcY, int srcYStep,
                                            const uint8_t* srcCbCr, int srcCbCrStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize) {
-  return FromPairs<FoldedKernel<CbCrPairs, Bgr3>>(srcY, srcYStep, srcCbCr, srcCbCrStep, dst,
-                                                  dstStep, roiSize);
+  return FromPairs<YCbCr420ToBgrP2C3RowPair>(srcY, srcYStep, srcCbCr, srcCbCrStep, dst, dstStep,
+                                             roiSize);
 }
 
 Status OVK_CALL ovkiYCbCr420ToBGR_8u_P2C4R(const uint8_t* srcY, int srcYStep,
                                            const uint8_t* srcCbCr, int srcCbCrStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize, uint8_t alpha) {
-  return FromPairs<FoldedKernel<CbCrPairs, Bgr4SetAlpha>>(srcY, srcYStep, srcCbCr, srcCbCrStep, dst,
-                                                          dstStep, roiSize, alpha);
+  return FromPairs<YCbCr420ToBgrP2C4RowPair>(srcY, srcYStep, srcCbCr, srcCbCrStep, dst, dstStep,
+                                             roiSize, alpha);
 }
 
 Status OVK_CALL ovkiYCbCr420ToRGB_8u_P2C3R(const uint8_t* srcY, int srcYStep,
                                            const uint8_t* srcCbCr, int srcCbCrStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize) {
-  return FromPairs<FoldedKernel<CbCrPairs, Rgb3>>(srcY, srcYStep, srcCbCr, srcCbCrStep, dst,
-                                                  dstStep, roiSize);
+  return FromPairs<YCbCr420ToRgbP2C3RowPair>(srcY, srcYStep, srcCbCr, srcCbCrStep, dst, dstStep,
+                                             roiSize);
 }
 
 Status OVK_CALL ovkiYCbCr420ToRGB_8u_P2C4R(const uint8_t* srcY, int srcYStep,
                                            const uint8_t* srcCbCr, int srcCbCrStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize, uint8_t alpha) {
-  return FromPairs<FoldedKernel<CbCrPairs, Rgb4SetAlpha>>(srcY, srcYStep, srcCbCr, srcCbCrStep, dst,
-                                                          dstStep, roiSize, alpha);
+  return FromPairs<YCbCr420ToRgbP2C4RowPair>(srcY, srcYStep, srcCbCr, srcCbCrStep, dst, dstStep,
+                                             roiSize, alpha);
 }
 
 Status OVK_CALL ovkiYCrCb420ToBGR_8u_P2C3R(const uint8_t* srcY, int srcYStep,
                                            const uint8_t* srcCrCb, int srcCrCbStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize) {
-  return FromPairs<SecondFoldedKernel<CrCbPairs, Bgr3>>(srcY, srcYStep, srcCrCb, srcCrCbStep, dst,
-                                                        dstStep, roiSize);
+  return FromPairs<YCrCb420ToBgrP2C3RowPair>(srcY, srcYStep, srcCrCb, srcCrCbStep, dst, dstStep,
+                                             roiSize);
 }
 
 Status OVK_CALL ovkiYCrCb420ToBGR_8u_P2C4R(const uint8_t* srcY, int srcYStep,
                                            const uint8_t* srcCrCb, int srcCrCbStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize, uint8_t alpha) {
-  return FromPairs<SecondFoldedKernel<CrCbPairs, Bgr4SetAlpha>, PointersAfterSize420>(
+  return FromPairs<YCrCb420ToBgrP2C4RowPair, PointersAfterSize420>(
       srcY, srcYStep, srcCrCb, srcCrCbStep, dst, dstStep, roiSize, alpha);
 }
 
 Status OVK_CALL ovkiYCrCb420ToRGB_8u_P2C3R(const uint8_t* srcY, int srcYStep,
                                            const uint8_t* srcCrCb, int srcCrCbStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize) {
-  return FromPairs<SecondFoldedKernel<CrCbPairs, Rgb3>>(srcY, srcYStep, srcCrCb, srcCrCbStep, dst,
-                                                        dstStep, roiSize);
+  return FromPairs<YCrCb420ToRgbP2C3RowPair>(srcY, srcYStep, srcCrCb, srcCrCbStep, dst, dstStep,
+                                             roiSize);
 }
 
 Status OVK_CALL ovkiYCrCb420ToRGB_8u_P2C4R(const uint8_t* srcY, int srcYStep,
                                            const uint8_t* srcCrCb, int srcCrCbStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize, uint8_t alpha) {
-  return FromPairs<SecondFoldedKernel<CrCbPairs, Rgb4SetAlpha>, PointersAfterSize420>(
+  return FromPairs<YCrCb420ToRgbP2C4RowPair, PointersAfterSize420>(
       srcY, srcYStep, srcCrCb, srcCrCbStep, dst, dstStep, roiSize, alpha);
 }
 

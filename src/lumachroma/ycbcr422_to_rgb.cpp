@@ -2,7 +2,7 @@
 
 #include "frame/convert.h"
 #include "frame/exports.h"
-#include "lumachroma/inverse_forms.h"
+#include "lumachroma/decode_forms.h"
 #include "lumachroma/subsampled_rows.h"
 
 namespace ovk {
@@ -13,10 +13,10 @@ using namespace lumachroma;
 using Centred76282 = DecodeQ16<CoefSet601::SecondInverseQ16>;
 using Centred76284 = DecodeQ16<CoefSet601::InverseQ16>;
 // On the raw samples with the offsets folded, less 57, 14 and 13 units of 2^-16: white gives 254.
-using FoldedQ16 = DecodeExact<CoefSet601::InverseQ16, LumaOffset, ChannelBiases{-57, -14, -13}>;
+using FoldedQ16 = DecodeQ16<CoefSet601::InverseQ16, ChannelBiases{-57, -14, -13}>;
 using Q12 = DecodeScaled<CoefSet601::InverseF12, 12>;
-using TruncatedQ12 =
-    DecodeScaled<InverseMatrix{4767, 6537, 3330, 1605, 8261}, 12, Finish::Truncate>;
+using TruncatedQ12 = DecodeScaled<CoefSet601::ThirdInverseF12, 12, Finish::Truncate>;
+using FoldedQ12 = DecodeFolded<CoefSet601::SecondInverseF12, CoefSet601::ThirdFoldedF12>;
 using Q13 =
     DecodeScaled<CoefSet601::SecondInverseF13, 13, Finish::Truncate, GreenTerms::NegativeAndAdded>;
 
@@ -32,6 +32,17 @@ struct LumaOnly {
   U8x16 operator()(const Triple<U8x16>& pixels) const { return pixels[0]; }
 };
 
+constexpr auto YCbCr422ToRgbC2C4Row = PairRow<YCbCr422, Rgb4SetAlpha, FoldedQ12, Centred76284>;
+constexpr auto YCbCr422ToBgrC2C4Image =
+    EachRow<PairRow<YCbCr422, Bgr4SetAlpha, TruncatedQ12, FoldedQ16>>;
+constexpr auto YCrCb422ToBgrC2C3Row = PairRow<YCrCb422, Bgr3, FoldedQ12, Centred76284>;
+constexpr auto YCrCb422ToBgrC2C4Row = PairRow<YCrCb422, Bgr4SetAlpha, FoldedQ12, Centred76284>;
+constexpr auto YCrCb422ToRgbC2C3Row = PairRow<YCrCb422, Rgb3, FoldedQ12, Centred76284>;
+constexpr auto YCrCb422ToRgbC2C4Row = PairRow<YCrCb422, Rgb4SetAlpha, FoldedQ12, Centred76284>;
+constexpr auto YCbCr422ToRgbC2P3Row = PlanesRow<YCbCr422>;
+constexpr auto YCrCb422ToRgbC2P3Row = PlanesRow<YCrCb422>;
+constexpr auto YCbCr422ToRgbC2P3Image = EachRow<YCbCr422ToRgbC2P3Row>;
+constexpr auto YCrCb422ToRgbC2P3Image = EachRow<YCrCb422ToRgbC2P3Row>;
 constexpr auto YCbCr422ToGrayRow = MapRow<YCbCr422, C1<uint8_t>, LumaOnly>;
 
 constexpr Checks WholePairsFromTwoColumns{
@@ -53,19 +64,19 @@ Status OVK_CALL ovkiYCbCr422ToRGB_8u_C2C3R(const uint8_t* src, int srcStep, uint
 
 Status OVK_CALL ovkiYCbCr422ToBGR_8u_C2C4R(const uint8_t* src, int srcStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize, uint8_t alpha) {
-  return ConvertRows<PairRow<YCbCr422, Bgr4SetAlpha, TruncatedQ12, FoldedQ16>, FromTwoColumns>(
-      {src, srcStep}, {dst, dstStep, alpha}, roiSize);
+  return ConvertImage<YCbCr422ToBgrC2C4Image, FromTwoColumns>({src, srcStep}, {dst, dstStep, alpha},
+                                                              roiSize);
 }
 
 Status OVK_CALL ovkiYCbCr422ToRGB_8u_C2C4R(const uint8_t* src, int srcStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize, uint8_t alpha) {
-  return ConvertRows<PairRow<YCbCr422, Rgb4SetAlpha, DecodeFoldedQ12, Centred76284>>(
-      {src, srcStep}, {dst, dstStep, alpha}, roiSize);
+  return ConvertRows<YCbCr422ToRgbC2C4Row>({src, srcStep}, {dst, dstStep, alpha}, roiSize);
 }
 
 Status OVK_CALL ovkiYCbCr422ToRGB_8u_C2P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
                                            int dstStep, ImageSize roiSize) {
-  return ConvertRows<PlanesRow<YCbCr422>, PlanesAfterSize>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertImage<YCbCr422ToRgbC2P3Image, PlanesAfterSize>({src, srcStep}, {dst, dstStep},
+                                                               roiSize);
 }
 
 Status OVK_CALL ovkiYCbCr422ToBGR_8u_P3C3R(const uint8_t* const src[3], const int srcStep[3],
@@ -82,31 +93,28 @@ Status OVK_CALL ovkiYCbCr422ToRGB_8u_P3C3R(const uint8_t* const src[3], const in
 
 Status OVK_CALL ovkiYCrCb422ToBGR_8u_C2C3R(const uint8_t* src, int srcStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize) {
-  return ConvertRows<PairRow<YCrCb422, Bgr3, DecodeFoldedQ12, Centred76284>>(
-      {src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertRows<YCrCb422ToBgrC2C3Row>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiYCrCb422ToBGR_8u_C2C4R(const uint8_t* src, int srcStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize, uint8_t alpha) {
-  return ConvertRows<PairRow<YCrCb422, Bgr4SetAlpha, DecodeFoldedQ12, Centred76284>>(
-      {src, srcStep}, {dst, dstStep, alpha}, roiSize);
+  return ConvertRows<YCrCb422ToBgrC2C4Row>({src, srcStep}, {dst, dstStep, alpha}, roiSize);
 }
 
 Status OVK_CALL ovkiYCrCb422ToRGB_8u_C2C3R(const uint8_t* src, int srcStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize) {
-  return ConvertRows<PairRow<YCrCb422, Rgb3, DecodeFoldedQ12, Centred76284>>(
-      {src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertRows<YCrCb422ToRgbC2C3Row>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiYCrCb422ToRGB_8u_C2C4R(const uint8_t* src, int srcStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize, uint8_t alpha) {
-  return ConvertRows<PairRow<YCrCb422, Rgb4SetAlpha, DecodeFoldedQ12, Centred76284>>(
-      {src, srcStep}, {dst, dstStep, alpha}, roiSize);
+  return ConvertRows<YCrCb422ToRgbC2C4Row>({src, srcStep}, {dst, dstStep, alpha}, roiSize);
 }
 
 Status OVK_CALL ovkiYCrCb422ToRGB_8u_C2P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
                                            int dstStep, ImageSize roiSize) {
-  return ConvertRows<PlanesRow<YCrCb422>, PlanesAfterSize>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertImage<YCrCb422ToRgbC2P3Image, PlanesAfterSize>({src, srcStep}, {dst, dstStep},
+                                                               roiSize);
 }
 
 Status OVK_CALL ovkiYCbCr422ToGray_8u_C2C1R(const uint8_t* src, int srcStep, uint8_t* dst,

@@ -13,7 +13,7 @@ using namespace lumachroma;
 
 using Reference = DecodeQ16<CoefSet601::InverseQ16>;
 using RoundedQ16 = DecodeQ16<CoefSet601::SecondInverseQ16>;
-using TruncatedQ16 = DecodeQ16<CoefSet601::InverseQ16, Finish::Truncate>;
+using TruncatedQ16 = DecodeQ16<CoefSet601::InverseQ16, TruncateEach>;
 using F12 = DecodeScaled<CoefSet601::InverseF12, 12>;
 using F13 = DecodeScaled<CoefSet601::InverseF13, 13>;
 using TruncatedF13 =

@@ -14,13 +14,7 @@ using namespace lumachroma;
 // Both truncate, so white comes out as 254. The body floors each product, the tail (F12 made Q16)
 // only the sum.
 using TruncatedF12 = DecodeScaled<CoefSet601::InverseF12, 12, Finish::Truncate>;
-constexpr InverseMatrix F12AsQ16 = [] {
-  const InverseMatrix m = CoefSet601::InverseF12;
-  return InverseMatrix{16 * m.y, 16 * m.crToR, 16 * m.crToG, 16 * m.cbToG, 16 * m.cbToB};
-}();
-using TruncatedQ12 = DecodeQ16<F12AsQ16, Finish::Truncate>;
-
-using CrCbPlanes = LayoutP3<Sampling420, ChromaOrder::CrCb>;
+using TruncatedQ12 = DecodeQ16<CoefSet601::InverseF12AsQ16, TruncateEach>;
 
 // Rows 2k and 2k + 1 with chroma for each pixel: the left one of a pair takes its sample, the right
 // one the mean of that sample and the next, rounded up. The planes are those of TwoRowsOfPlanes,
@@ -51,7 +45,7 @@ struct EachPixel {
 // The body takes groups of 8 samples that end before the last one; the last takes its own sample
 // for both of its pixels.
 template <class Pixels>
-void FilteredRowPairs(const SrcImage<CrCbPlanes>& src, const DstImage<Pixels>& dst,
+void FilteredRowPairs(const SrcImage<CrCbPlanes420>& src, const DstImage<Pixels>& dst,
                       ImageSize size) {
   const int body = 2 * ((size.width / 2 - 1) & ~7), last = size.width - 2;
   for (int k = 0; k < size.height / 2; ++k) {
@@ -65,14 +59,15 @@ void FilteredRowPairs(const SrcImage<CrCbPlanes>& src, const DstImage<Pixels>& d
   }
 }
 
+constexpr auto YCrCb420ToBgrFilterP3C4Image = FilteredRowPairs<Bgr4SetAlpha>;
+
 }  // namespace
 
 Status OVK_CALL ovkiYCrCb420ToBGR_Filter_8u_P3C4R(const uint8_t* const src[3], const int srcStep[3],
                                                   uint8_t* dst, int dstStep, ImageSize roiSize,
                                                   uint8_t alpha) {
-  constexpr Checks Rules{.planes = When::AfterSize, .block = Sampling420};
-  return ConvertImage<FilteredRowPairs<Bgr4SetAlpha>, Rules>({src, srcStep}, {dst, dstStep, alpha},
-                                                             roiSize);
+  return ConvertImage<YCrCb420ToBgrFilterP3C4Image, WholeBlocksOf420PlanesAfterSize>(
+      {src, srcStep}, {dst, dstStep, alpha}, roiSize);
 }
 
 }  // namespace ovk

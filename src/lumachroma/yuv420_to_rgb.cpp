@@ -1,8 +1,10 @@
-// Analogue YUV 4:2:0 to RGB and BGR. Each row takes the chroma row that it shares with its
-// neighbour, so the rows need not go in pairs.
+// Analogue YUV 4:2:0 to RGB and BGR.
 
 #include "frame/convert.h"
 #include "frame/exports.h"
+#include "lumachroma/block_decode_forms.h"
+#include "lumachroma/pixel_layouts.h"
+#include "lumachroma/row_pairs.h"
 #include "lumachroma/subsampled_rows.h"
 #include "lumachroma/yuv_decode_forms.h"
 
@@ -11,14 +13,16 @@ namespace {
 
 using namespace lumachroma;
 
-constexpr auto Yuv420ToRgbP3Image = EachRow<MapRow<Planes420, RgbPlanes, YuvToRgbTruncated>>;
-constexpr auto Yuv420ToRgbP3C3Image =
-    EachRow<MapRow<Planes420, Rgb3, YuvToRgbScaledQ1<YuvInverseF13A>>>;
-constexpr auto Yuv420ToBgrP3C3Image =
-    EachRow<MapRow<Planes420, Bgr3, YuvToRgbScaledQ1<YuvInverseF13B>>>;
+template <class To, class Body, Split BodyWidth = WholeRow, class Tail = Body>
+constexpr auto Kernel = MapRowPairs<Planes420, To, Decode420<Body>, BodyWidth, Decode420<Tail>>;
+
+constexpr auto Yuv420ToRgbP3RowPair = Kernel<RgbPlanes, YuvToRgbTruncated>;
+// One kernel serves aligned and unaligned destination rows, whose bytes agree.
+constexpr auto Yuv420ToRgbP3C3RowPair = Kernel<Rgb3, YuvToRgbScaledQ1<CoefSetYuv::InverseF13>>;
+constexpr auto Yuv420ToBgrP3C3Image = Kernel<Bgr3, YuvToRgbScaledQ1<CoefSetYuv::SecondInverseF13>>;
 // An odd number of blocks leaves the last to the exact form.
-constexpr auto Yuv420ToRgbP3AC4Image =
-    EachRow<MapRow<Planes420, Rgb4SetAlpha, YuvToRgbScaledQ4, GroupsOf<4>, YuvToRgbRounded>>;
+constexpr auto Yuv420ToRgbP3AC4RowPair =
+    Kernel<Rgb4SetAlpha, YuvToRgbScaledQ4, GroupsOf<4>, YuvToRgbRounded>;
 
 constexpr Checks WholeBlocksFrom2x2{
     .minSize = {2, 2}, .planes = When::AfterSize, .block = Sampling420};
@@ -27,31 +31,31 @@ constexpr Checks WholeBlocksFrom2x2{
 
 Status OVK_CALL ovkiYUV420ToRGB_8u_P3R(const uint8_t* const src[3], const int srcStep[3],
                                        uint8_t* const dst[3], int dstStep, ImageSize roiSize) {
-  return ConvertImage<Yuv420ToRgbP3Image, WholeBlocksOf420>({src, srcStep}, {dst, dstStep},
-                                                            roiSize);
+  return ConvertImage<Yuv420ToRgbP3RowPair, WholeBlocksOf420PlanesAfterSize>(
+      {src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiYUV420ToRGB_8u_P3(const uint8_t* const src[3], uint8_t* const dst[3], int width,
                                       int height) {
-  return ConvertImage<Yuv420ToRgbP3Image, WholeBlocksOf420>(
+  return ConvertImage<Yuv420ToRgbP3RowPair, WholeBlocksOf420PlanesAfterSize>(
       {src, WholePlaneSteps<Sampling420>(width)}, {dst, int64_t{width}}, {width, height});
 }
 
 Status OVK_CALL ovkiYUV420ToRGB_8u_P3C3R(const uint8_t* const src[3], const int srcStep[3],
                                          uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertImage<Yuv420ToRgbP3C3Image, WholeBlocksOf420>({src, srcStep}, {dst, dstStep},
-                                                              roiSize);
+  return ConvertImage<Yuv420ToRgbP3C3RowPair, WholeBlocksOf420PlanesAfterSize>(
+      {src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiYUV420ToRGB_8u_P3C3(const uint8_t* const src[3], uint8_t* dst, int width,
                                         int height) {
-  return ConvertImage<Yuv420ToRgbP3C3Image, WholeBlocksOf420>(
+  return ConvertImage<Yuv420ToRgbP3C3RowPair, WholeBlocksOf420PlanesAfterSize>(
       {src, WholePlaneSteps<Sampling420>(width)}, {dst, 3 * int64_t{width}}, {width, height});
 }
 
 Status OVK_CALL ovkiYUV420ToRGB_8u_P3AC4R(const uint8_t* const src[3], const int srcStep[3],
                                           uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertImage<Yuv420ToRgbP3AC4Image, WholeBlocksOf420>(
+  return ConvertImage<Yuv420ToRgbP3AC4RowPair, WholeBlocksOf420PlanesAfterSize>(
       {src, srcStep}, {dst, dstStep, ClearedAlpha}, roiSize);
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 using namespace lumachroma;
 
-using ScaledQ1 = YuvToRgbScaledQ1<YuvInverseF13A>;
+using ScaledQ1 = YuvToRgbScaledQ1<CoefSetYuv::InverseF13>;
 
 constexpr auto Yuv422ToRgbP3Row =
     DecodeRow422<Planes422, RgbPlanes, ScaledQ1, GroupsOf<16>, YuvToRgbTruncated, YuvToRgbQ13>;
@@ -21,7 +21,7 @@ constexpr auto Yuv422ToRgbP3AC4Row =
 
 // A row of one pixel takes its U for both colour differences, and truncates.
 void Yuv422ToRgbC2C3Row(SrcRow<Yuv422> src, DstRow<Rgb3> dst, int width) {
-  if (width == 1) return DecodeLastPixel(YuvToRgbTruncated{}, src, dst, width);
+  if (width == 1) return DecodeLastPixel<YuvToRgbTruncated>(src, dst, width);
   DecodeRow422<Yuv422, Rgb3, ScaledQ1, GroupsOf<16>, YuvToRgbRounded>(src, dst, width);
 }
 

@@ -29,16 +29,17 @@ constexpr auto RgbToYuvC3Row = MapRow<Rgb3, Yuv3, YuvScaled, GroupsOf<16>, YuvTr
 constexpr auto RgbToYuvAC4Row = MapRow<Rgb4KeepAlpha, Yuv4KeepAlpha, YuvRounded>;
 constexpr auto RgbToYuvC3P3Row = MapRow<Rgb3, YuvPlanes, YuvScaled, GroupsOf<8>, YuvTruncated>;
 constexpr auto RgbToYuvP3Row = MapRow<RgbPlanes, YuvPlanes, YuvScaled, GroupsOf<16>, YuvDirectQ15>;
-constexpr auto RgbToYuvAC4P4Row = MapRow<C4<uint8_t>, P4<uint8_t>, PassingAlpha<YuvHalfStep>,
-                                         GroupsOf<8>, PassingAlpha<YuvRounded>>;
+constexpr auto RgbToYuvAC4P4Image =
+    EachRow<MapRow<C4<uint8_t>, P4<uint8_t>, PassingAlpha<YuvHalfStep>, GroupsOf<8>,
+                   PassingAlpha<YuvRounded>>>;
 
 constexpr auto YuvToRgbC3Row =
     MapRow<Yuv3, Rgb3, YuvToRgbScaledQ13, GroupsOf<8>, YuvToRgbRoundedRedBlue>;
 constexpr auto YuvToRgbAC4Row = MapRow<Yuv4KeepAlpha, Rgb4KeepAlpha, YuvToRgbRoundedRedBlue>;
-constexpr auto YuvToRgbC3C4Row =
-    MapRow<Yuv3, Rgb4SetAlpha, YuvToRgbScaledQ12, GroupsOf<8>, YuvToRgbRounded>;
+constexpr auto YuvToRgbC3C4Image =
+    EachRow<MapRow<Yuv3, Rgb4SetAlpha, YuvToRgbScaledQ12, GroupsOf<8>, YuvToRgbRounded>>;
 constexpr auto YuvToRgbP3C3Row =
-    MapRow<YuvPlanes, Rgb3, YuvToRgbScaledQ1<YuvInverseF13A>, GroupsOf<16>, YuvToRgbLess>;
+    MapRow<YuvPlanes, Rgb3, YuvToRgbScaledQ1<CoefSetYuv::InverseF13>, GroupsOf<16>, YuvToRgbLess>;
 constexpr auto YuvToRgbP3Row = MapRow<YuvPlanes, RgbPlanes, YuvToRgbLess>;
 
 }  // namespace
@@ -65,7 +66,7 @@ Status OVK_CALL ovkiRGBToYUV_8u_P3R(const uint8_t* const src[3], int srcStep, ui
 
 Status OVK_CALL ovkiRGBToYUV_8u_AC4P4R(const uint8_t* src, int srcStep, uint8_t* const dst[4],
                                        int dstStep, ImageSize roiSize) {
-  return ConvertRows<RgbToYuvAC4P4Row, PlanesAfterSize>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertImage<RgbToYuvAC4P4Image, PlanesAfterSize>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiYUVToRGB_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
@@ -80,7 +81,7 @@ Status OVK_CALL ovkiYUVToRGB_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* d
 
 Status OVK_CALL ovkiYUVToRGB_8u_C3C4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
                                       ImageSize roiSize, uint8_t alpha) {
-  return ConvertRows<YuvToRgbC3C4Row>({src, srcStep}, {dst, dstStep, alpha}, roiSize);
+  return ConvertImage<YuvToRgbC3C4Image>({src, srcStep}, {dst, dstStep, alpha}, roiSize);
 }
 
 Status OVK_CALL ovkiYUVToRGB_8u_P3C3R(const uint8_t* const src[3], int srcStep, uint8_t* dst,

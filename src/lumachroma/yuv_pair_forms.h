@@ -1,32 +1,16 @@
-// The arithmetic from R, G, B to YUV with subsampled chroma. A 4:2:2 form takes 16 pixels of a row
-// and gives their luma and the U and V of their 8 pairs; a 4:2:0 form takes 16 pixels of each of
-// two rows and gives both rows' luma and the U and V of their 8 blocks. U and V always come from
-// the sums of the pair or block, never from the luma that is stored.
+// The arithmetic from R, G, B to YUV 4:2:2. A form takes 16 pixels of a row and gives their luma
+// and the U and V of their 8 pairs. U and V always come from the sums of the pair, never from the
+// luma that is stored.
 #pragma once
 
+#include "lumachroma/encode_forms.h"
 #include "lumachroma/yuv_forms.h"
 
 namespace ovk::lumachroma {
 
-// The Q15 luma weights of the scaled forms, which sum to 32769.
-constexpr Weights YuvLumaQ15{9798, 19235, 3736};
-
-// The sums over the 2 x 2 blocks of two rows.
-inline Triple<I16x8> BlockSums(const Triple<U8x16>& top, const Triple<U8x16>& bottom) {
-  return Map([](I16x8 a, I16x8 b) { return a + b; }, SumsOfPairs(top), SumsOfPairs(bottom));
-}
-
-// Exact: each luma rounded with LumaBias, the colour differences of the pair's sums with DiffBias.
-template <int32_t LumaBias, int32_t DiffBias>
-struct YuvPairsQ16 {
-  Triple<U8x16> operator()(const Triple<U8x16>& rgb) const {
-    const auto [u, v] = ExactUV<DiffBias, 1>(SumsOfPairs(rgb));
-    return {ExactLuma<YuvLuma, LumaBias>(rgb), Narrow(u), Narrow(v)};
-  }
-};
-
-using YuvPairsTruncated = YuvPairsQ16<0, OneQ16 - 1>;
-using YuvPairsRounded = YuvPairsQ16<HalfQ16, HalfQ16>;
+// Exact: each luma rounded with its bias, the colour differences of the pair's sums with theirs.
+using YuvPairsTruncated = Encode422<YuvExact<YuvLuma, 0, OneQ16 - 1, 1>>;
+using YuvPairsRounded = Encode422<YuvExact<YuvLuma, HalfQ16, HalfQ16, 1>>;
 
 // Twice the luma, from a multiply-add of red and green and a product of blue, each floored to 1/2
 // by itself; Plus is added to it. The colour differences take the pair's sums less half the sum of
@@ -42,61 +26,50 @@ struct YuvPairsSplitProducts {
 
   Triple<U8x16> operator()(const Triple<U8x16>& rgb) const {
     const Pair<I16x8> twice = Map(Twice, Halves(rgb));
-    const I16x8 half = SumsOfPairs(twice) >> 1;
-    const Triple<I16x8> sums = SumsOfPairs(rgb);
-    return {PackSaturated<uint8_t>(Map([](I16x8 v) { return v >> 1; }, twice)),
-            Narrow(MulHigh(sums[2] - half, I16x8(16121)) + ChromaOffset),
-            Narrow(MulHigh(sums[0] - half, I16x8(28737)) + ChromaOffset)};
+    const I16x8 half = AddPairs(twice) >> 1;
+    const Triple<I16x8> sums = PairSums(rgb);
+    const auto [u, v] = FlooredProductUV(sums[2] - half, sums[0] - half);
+    return {LumaOf<1>(twice), Narrow(u), Narrow(v)};
   }
 };
 
 // 64 times the luma, from products of 128-fold samples that are each rounded.
 inline I16x8 LumaTimes64(const Triple<I16x8>& rgb) {
-  return MulHighRounded(rgb[0] << 7, I16x8(4899)) + MulHighRounded(rgb[1] << 7, I16x8(9617)) +
-         MulHighRounded(rgb[2] << 7, I16x8(1868));
-}
-
-inline U8x16 LumaOfTimes64(const Pair<I16x8>& times64) {
-  return PackSaturated<uint8_t>(Map([](I16x8 v) { return v >> 6; }, times64));
+  return ScaledDot<YuvLumaQ14, Products::RoundedMagnitudes>(
+      Map([](I16x8 v) { return v << 7; }, rgb));
 }
 
 // U and V from 64 times the colour differences, by rounded products.
-inline Pair<U8x16> RoundedProductUV(I16x8 blue, I16x8 red) {
-  return {Narrow((MulHighRounded(blue, I16x8(8061)) >> 6) + ChromaOffset),
-          Narrow((MulHighRounded(red, I16x8(14369)) >> 6) + ChromaOffset)};
+inline Pair<I16x8> RoundedProductUV(I16x8 blue, I16x8 red) {
+  return {(MulHighRounded(blue, I16x8(YuvUQ14)) >> 6) + ChromaOffset,
+          (MulHighRounded(red, I16x8(YuvVQ14)) >> 6) + ChromaOffset};
 }
 
 struct YuvPairsRoundedProducts {
   Triple<U8x16> operator()(const Triple<U8x16>& rgb) const {
     const Pair<I16x8> times64 = Map(LumaTimes64, Halves(rgb));
-    const I16x8 luma = SumsOfPairs(times64);
-    const Triple<I16x8> sums = SumsOfPairs(rgb);
+    const I16x8 luma = AddPairs(times64);
+    const Triple<I16x8> sums = PairSums(rgb);
     const auto [u, v] = RoundedProductUV((sums[2] << 6) - luma, (sums[0] << 6) - luma);
-    return {LumaOfTimes64(times64), u, v};
+    return {LumaOf<6>(times64), Narrow(u), Narrow(v)};
   }
 };
 
 // Samples widened to ten bits, (257 x) >> 6, and products floored to 1/2 of the luma.
 struct YuvPairsTenBit {
-  static I16x8 Twice(const Triple<I16x8>& wide) {
-    return MulHigh(wide[0], I16x8(YuvLumaQ15.r)) + MulHigh(wide[1], I16x8(YuvLumaQ15.g)) +
-           MulHigh(wide[2], I16x8(YuvLumaQ15.b));
-  }
-
   Triple<U8x16> operator()(const Triple<U8x16>& rgb) const {
     const auto tenBits = [](U8x16 v) {
       const auto part = [](U8x16 x) { return As<I16x8>(As<U16x8>(x) >> 6); };
       return Pair<I16x8>{part(ZipLow(v, v)), part(ZipHigh(v, v))};
     };
     const Triple<Pair<I16x8>> wide = Map(tenBits, rgb);
-    const Pair<I16x8> twice = {Twice({wide[0][0], wide[1][0], wide[2][0]}),
-                               Twice({wide[0][1], wide[1][1], wide[2][1]})};
-    const I16x8 luma = SumsOfPairs(twice);
+    const Pair<I16x8> twice = {TwiceLuma({wide[0][0], wide[1][0], wide[2][0]}),
+                               TwiceLuma({wide[0][1], wide[1][1], wide[2][1]})};
+    const I16x8 luma = AddPairs(twice);
     const auto difference = [&](const Pair<I16x8>& x, int16_t weight) {
-      return Narrow((MulHigh((SumsOfPairs(x) >> 1) - luma, I16x8(weight)) >> 1) + ChromaOffset);
+      return Narrow((MulHigh((AddPairs(x) >> 1) - luma, I16x8(weight)) >> 1) + ChromaOffset);
     };
-    return {PackSaturated<uint8_t>(Map([](I16x8 v) { return v >> 1; }, twice)),
-            difference(wide[2], 16121), difference(wide[0], 28737)};
+    return {LumaOf<1>(twice), difference(wide[2], YuvUQ15), difference(wide[0], YuvVQ15)};
   }
 };
 
@@ -108,62 +81,11 @@ struct YuvLoneQ15 {
   static Triple<I16x8> Pixel(const Triple<I16x8>& rgb) {
     const I16x8 blue = ExactDot<BlueLessLuma<L>, 2 * BlueBias>(rgb);
     const I16x8 red = ExactDot<RedLessLuma<L>, 2 * RedBias>(rgb);
-    return {ExactDot<L, 0>(rgb), Scale<2 * 16121>(blue) + ChromaOffset,
-            Scale<2 * 28737>(red) + ChromaOffset};
+    return {ExactDot<L, 0>(rgb), Scale<2 * YuvUQ15>(blue) + ChromaOffset,
+            Scale<2 * YuvVQ15>(red) + ChromaOffset};
   }
 
   Triple<U8x16> operator()(const Triple<U8x16>& rgb) const { return PerPixelTriple(Pixel, rgb); }
-};
-
-// 4:2:0, exact: luma truncated, colour differences of the block's sums plus almost 2.
-struct YuvBlocksQ16 {
-  Quad<U8x16> operator()(const Triple<U8x16>& top, const Triple<U8x16>& bottom) const {
-    const auto [u, v] = ExactUV<2 * OneQ16 - 1, 2>(BlockSums(top, bottom));
-    return {ExactLuma<YuvLuma, 0>(top), ExactLuma<YuvLuma, 0>(bottom), Narrow(u), Narrow(v)};
-  }
-};
-
-// 4:2:0, exact in Q14 and truncated throughout.
-struct YuvBlocksQ14 {
-  static constexpr Weights L{4 * 4899, 4 * 9617, 4 * 1868};
-
-  Quad<U8x16> operator()(const Triple<U8x16>& top, const Triple<U8x16>& bottom) const {
-    const auto [u, v] = ExactUV<0, 0, L, 8061, 14369>(BlockSums(top, bottom));
-    return {ExactLuma<L, 0>(top), ExactLuma<L, 0>(bottom), Narrow(u), Narrow(v)};
-  }
-};
-
-// 4:2:0 by rounded products; the colour differences take half the block's four 64-fold lumas.
-struct YuvBlocksRoundedProducts {
-  Quad<U8x16> operator()(const Triple<U8x16>& top, const Triple<U8x16>& bottom) const {
-    const Pair<I16x8> upper = Map(LumaTimes64, Halves(top));
-    const Pair<I16x8> lower = Map(LumaTimes64, Halves(bottom));
-    const I16x8 half = As<I16x8>(As<U16x8>(SumsOfPairs(upper) + SumsOfPairs(lower)) >> 1);
-    const Triple<I16x8> sums = BlockSums(top, bottom);
-    const auto [u, v] = RoundedProductUV((sums[2] << 5) - half, (sums[0] << 5) - half);
-    return {LumaOfTimes64(upper), LumaOfTimes64(lower), u, v};
-  }
-};
-
-// 4:2:0 by products of 4-fold samples floored to 1/2 of the luma, with nothing added: white gives
-// a luma of 254.
-struct YuvBlocksHalfStep {
-  static I16x8 Twice(const Triple<I16x8>& rgb) {
-    return MulHigh(rgb[0] << 2, I16x8(9798)) + MulHigh(rgb[2] << 2, I16x8(3736)) +
-           MulHigh(rgb[1] << 2, I16x8(19235));
-  }
-
-  Quad<U8x16> operator()(const Triple<U8x16>& top, const Triple<U8x16>& bottom) const {
-    const Pair<I16x8> upper = Map(Twice, Halves(top)), lower = Map(Twice, Halves(bottom));
-    const I16x8 mean = (SumsOfPairs(upper) + SumsOfPairs(lower)) >> 2;
-    const Triple<I16x8> sums = BlockSums(top, bottom);
-    const auto luma = [](const Pair<I16x8>& twice) {
-      return PackSaturated<uint8_t>(Map([](I16x8 v) { return v >> 1; }, twice));
-    };
-    return {luma(upper), luma(lower),
-            Narrow(MulHigh((sums[2] >> 1) - mean, I16x8(16121)) + ChromaOffset),
-            Narrow(MulHigh((sums[0] >> 1) - mean, I16x8(28737)) + ChromaOffset)};
-  }
 };
 
 }  // namespace ovk::lumachroma

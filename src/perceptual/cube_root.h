@@ -1,22 +1,24 @@
 // Cube roots that match the standard power function to the bit, as Lab and 8-bit LUV take them.
 //
-// pow(t, e) for e a little above 1/3 is cbrt(t) t^(e - 1/3). The root comes from an estimate of a
-// few per cent refined by two Halley steps in single precision and a Newton step in double
-// precision, the second factor from a rough logarithm to first order; together within about 2^-42
-// of the exact power, whatever the processor's reciprocal estimates. Where that lies too close to
-// the midpoint of two floats to tell how the standard function's result rounds, the lane asks the
-// standard function itself: for 0.006 % of the floats in 0.008856..2.
+// pow(t, e) for e a little above 1/3 is p0 (1 + u)^e, with p0 = pow(t0, e) from a table of the
+// points t0 that halve each 1/128 of a binade, and u = (t - t0) / t0 at most 2^-8: a series of
+// the fourth degree, in double precision, brings it within about 2^-44 of the exact power. Where
+// that lies too close to the midpoint of two floats to tell how the standard function's result
+// rounds, or t lies beyond the table, the lane asks the standard function itself: for 0.006 % of
+// the floats in 0.008856..2.
 #pragma once
 
+#include <array>
 #include <cmath>
 
+#include "frame/constant_math.h"
 #include "simd/convert.h"
+#include "simd/shuffle.h"
 
 namespace ovk::perceptual {
 
 // 1/3 rounded to single precision, then widened: the exponent that those conversions pass.
 constexpr double ThirdOfSingle = 0.3333333432674408;
-constexpr double ExcessOverThird = ThirdOfSingle - 1.0 / 3;
 
 // How close to the midpoint of two floats an estimate may lie and still round surely: in units
 // of 2^-29 of the float's last place, which the 29 bits of a double below a float's hold. 2^14 of
@@ -28,19 +30,6 @@ constexpr int64_t Midpoint = int64_t{1} << 28;
 inline F32x4 RefinedReciprocal(F32x4 d) {
   const F32x4 r = ReciprocalEstimate(d);
   return (r + r) - ((d * r) * r);
-}
-
-// ln t to within 1.1e-5, for positive normal t: with t = 2^e (1 + s), s in [-0.25, 0.5), a fit of
-// ln(1 + s) of the fifth degree.
-inline F32x4 RoughLogarithm(F32x4 t) {
-  const I32x4 bits = As<I32x4>(t);
-  const I32x4 exponent = (bits - 0x3F400000) >> 23;  // of t / 0.75
-  const F32x4 s = As<F32x4>(bits - (exponent << 23)) - 1.0f;
-  const F32x4 fit =
-      ((((s * 0.12831185f - 0.25547373f) * s + 0.34053327f) * s - 0.50026996f) * s + 0.99985581f) *
-          s +
-      2.8092357e-6f;
-  return ToFloat(exponent) * 0.6931472f + fit;
 }
 
 // The root in single precision, from an estimate of some per cent by the bits and two Halley
@@ -56,22 +45,61 @@ inline F32x4 SingleCubeRoots(F32x4 t) {
   return halley(halley(rough, ReciprocalEstimate), RefinedReciprocal);
 }
 
-// Estimates of pow(t, ThirdOfSingle): the single-precision root refined by a Newton step in double
-// precision, to about 2^-42, with the excess of the exponent over 1/3 to first order.
+// The table covers t in [2^-7, 2^2): nine binades of 128 points each.
+constexpr int FirstRootBinade = 127 - 7;
+constexpr int RootBinades = 9;
+
+struct RootPoint {
+  double power;       // pow(t0, ThirdOfSingle)
+  double reciprocal;  // 1 / t0
+};
+
+constexpr std::array<RootPoint, RootBinades* 128> RootPoints = [] {
+  std::array<RootPoint, RootBinades * 128> table{};
+  for (int i = 0; RootPoint & point : table) {
+    const auto bits = static_cast<uint32_t>((FirstRootBinade << 23) + (i++ << 16) + (1 << 15));
+    const double t0 = std::bit_cast<float>(bits);
+    point = {constant::Pow(t0, ThirdOfSingle), 1 / t0};
+  }
+  return table;
+}();
+
+// The binomial coefficients of (1 + u)^e.
+constexpr std::array<double, 4> RootSeries = [] {
+  std::array<double, 4> c{};
+  double term = 1;
+  for (int k = 0; k < 4; ++k) c[k] = term = term * (ThirdOfSingle - k) / (k + 1);
+  return c;
+}();
+
+// Where the estimates fail: t beyond the table's range, or not a positive number.
+inline F32x4 BeyondEstimates(F32x4 t) {
+  const I32x4 bits = As<I32x4>(t);
+  return As<F32x4>(
+      ~((bits >= (FirstRootBinade << 23)) & (bits < ((FirstRootBinade + RootBinades) << 23))));
+}
+
+// Estimates of pow(t, ThirdOfSingle) for t in the table's range; others give some number.
 inline Pair<F64x2> EstimatedCubeRoots(F32x4 t) {
-  const F32x4 y = SingleCubeRoots(t);
-  const Pair<F64x2> yd = ToDoubles(y), td = ToDoubles(t);
-  const Pair<F64x2> step = ToDoubles(RefinedReciprocal((y * y) * 3.0f));
-  const Pair<F64x2> excess = ToDoubles(RoughLogarithm(t) * static_cast<float>(ExcessOverThird));
+  const I32x4 bits = As<I32x4>(t);
+  const I32x4 index = Unless(BeyondEstimates(t), (bits >> 16) - (FirstRootBinade << 7));
+  // t0 shares the binade of t, so t - t0 is exact.
+  const Pair<F64x2> d = ToDoubles(t - As<F32x4>((bits & ~0xFFFF) | 0x8000));
+  const auto point = [&](int lane) {
+    return Load<F64x2>(reinterpret_cast<const uint8_t*>(&RootPoints[index[lane]]));
+  };
   return Generate<2>([&](auto h) {
-    const F64x2 root = yd[h] - ((yd[h] * yd[h]) * yd[h] - td[h]) * step[h];
-    return root + root * excess[h];
+    const Pair<F64x2> p = Zip(point(2 * h), point(2 * h + 1));  // powers, reciprocals
+    const F64x2 u = d[h] * p[1];
+    const auto& c = RootSeries;
+    const F64x2 series = (((F64x2(c[3]) * u + c[2]) * u + c[1]) * u + c[0]) * u;
+    return p[0] + p[0] * series;
   });
 }
 
 // The estimates rounded to single precision, and the lanes where that might not be the rounding
 // of the exact value: those whose 29 bits below the float's lie near a midpoint, which adding
-// Doubt - Midpoint brings to within 2 Doubt above 0, and those of t beyond 2^99.
+// Doubt - Midpoint brings to within 2 Doubt above 0.
 struct RoundedEstimates {
   F32x4 values;
   unsigned doubtful;
@@ -106,12 +134,6 @@ inline double StandardCubeRoot(float t) { return std::pow(double{t}, ThirdOfSing
 // Estimates for the wanted lanes of t, which are positive; the others are left alone.
 inline Pair<F64x2> EstimatedCubeRoots(F32x4 t, F32x4 wanted) {
   return EstimatedCubeRoots(Select(wanted, t, F32x4(1.0f)));
-}
-
-// Where the estimates may fail: t so large that the steps in single precision overflow, or not a
-// positive number.
-inline F32x4 BeyondEstimates(F32x4 t) {
-  return As<F32x4>(~((As<I32x4>(t) > 0) & (As<I32x4>(t) < 0x71000000)));
 }
 
 // pow(t, ThirdOfSingle) rounded to single precision, in lanes where `wanted` is set.

@@ -56,38 +56,38 @@ Status OVK_CALL ovkiRGBToHLS_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* d
 
 Status OVK_CALL ovkiRGBToHLS_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<RgbToHls16Row<C3<uint16_t>>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                                roiSize);
+  return ConvertRows<RgbToHls16Row<C3<uint16_t>>, WholeSampleSteps>({src, srcStep}, {dst, dstStep},
+                                                                    roiSize);
 }
 
 Status OVK_CALL ovkiRGBToHLS_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<RgbToHls16Row<Colours4<uint16_t>>, WholeSamples>({src, srcStep},
-                                                                      {dst, dstStep}, roiSize);
+  return ConvertRows<RgbToHls16Row<Colours4<uint16_t>>, WholeSampleSteps>({src, srcStep},
+                                                                          {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiRGBToHLS_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<RgbToHls16Row<C3<int16_t>>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                               roiSize);
+  return ConvertRows<RgbToHls16Row<C3<int16_t>>, WholeSampleSteps>({src, srcStep}, {dst, dstStep},
+                                                                   roiSize);
 }
 
 Status OVK_CALL ovkiRGBToHLS_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<RgbToHls16Row<Colours4<int16_t>>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                                     roiSize);
+  return ConvertRows<RgbToHls16Row<Colours4<int16_t>>, WholeSampleSteps>({src, srcStep},
+                                                                         {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiRGBToHLS_32f_C3R(const float* src, int srcStep, float* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<RgbToHls32fRow<C3<float>>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                              roiSize);
+  return ConvertRows<RgbToHls32fRow<C3<float>>, WholeSampleSteps>({src, srcStep}, {dst, dstStep},
+                                                                  roiSize);
 }
 
 Status OVK_CALL ovkiRGBToHLS_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<RgbToHls32fRow<Colours4<float>>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                                    roiSize);
+  return ConvertRows<RgbToHls32fRow<Colours4<float>>, WholeSampleSteps>({src, srcStep},
+                                                                        {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiHLSToRGB_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
@@ -102,38 +102,38 @@ Status OVK_CALL ovkiHLSToRGB_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* d
 
 Status OVK_CALL ovkiHLSToRGB_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<HlsToRgb16uRow<C3<uint16_t>>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                                 roiSize);
+  return ConvertRows<HlsToRgb16uRow<C3<uint16_t>>, WholeSampleSteps>({src, srcStep}, {dst, dstStep},
+                                                                     roiSize);
 }
 
 Status OVK_CALL ovkiHLSToRGB_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<HlsToRgb16uRow<Colours4<uint16_t>>, WholeSamples>({src, srcStep},
-                                                                       {dst, dstStep}, roiSize);
+  return ConvertRows<HlsToRgb16uRow<Colours4<uint16_t>>, WholeSampleSteps>({src, srcStep},
+                                                                           {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiHLSToRGB_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<HlsToRgb16sRow<C3<int16_t>>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                                roiSize);
+  return ConvertRows<HlsToRgb16sRow<C3<int16_t>>, WholeSampleSteps>({src, srcStep}, {dst, dstStep},
+                                                                    roiSize);
 }
 
 Status OVK_CALL ovkiHLSToRGB_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<HlsToRgb16sRow<Colours4<int16_t>>, WholeSamples>({src, srcStep},
-                                                                      {dst, dstStep}, roiSize);
+  return ConvertRows<HlsToRgb16sRow<Colours4<int16_t>>, WholeSampleSteps>({src, srcStep},
+                                                                          {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiHLSToRGB_32f_C3R(const float* src, int srcStep, float* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<HlsToRgb32fRow<C3<float>>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                              roiSize);
+  return ConvertRows<HlsToRgb32fRow<C3<float>>, WholeSampleSteps>({src, srcStep}, {dst, dstStep},
+                                                                  roiSize);
 }
 
 Status OVK_CALL ovkiHLSToRGB_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<HlsToRgb32fRow<Colours4<float>>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                                    roiSize);
+  return ConvertRows<HlsToRgb32fRow<Colours4<float>>, WholeSampleSteps>({src, srcStep},
+                                                                        {dst, dstStep}, roiSize);
 }
 
 }  // namespace ovk

@@ -9,7 +9,7 @@
 #include <limits>
 #include <type_traits>
 
-#include "perceptual/lane_masks.h"
+#include "simd/arithmetic.h"
 #include "simd/convert.h"
 
 namespace ovk::perceptual::hls {

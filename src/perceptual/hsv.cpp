@@ -39,14 +39,14 @@ Status OVK_CALL ovkiRGBToHSV_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* d
 
 Status OVK_CALL ovkiRGBToHSV_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<RgbToHsv16uRow<C3<uint16_t>>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                                 roiSize);
+  return ConvertRows<RgbToHsv16uRow<C3<uint16_t>>, WholeSampleSteps>({src, srcStep}, {dst, dstStep},
+                                                                     roiSize);
 }
 
 Status OVK_CALL ovkiRGBToHSV_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<RgbToHsv16uRow<Colours4<uint16_t>>, WholeSamples>({src, srcStep},
-                                                                       {dst, dstStep}, roiSize);
+  return ConvertRows<RgbToHsv16uRow<Colours4<uint16_t>>, WholeSampleSteps>({src, srcStep},
+                                                                           {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiHSVToRGB_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
@@ -61,14 +61,14 @@ Status OVK_CALL ovkiHSVToRGB_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* d
 
 Status OVK_CALL ovkiHSVToRGB_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<HsvToRgbRow<C3<uint16_t>>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                              roiSize);
+  return ConvertRows<HsvToRgbRow<C3<uint16_t>>, WholeSampleSteps>({src, srcStep}, {dst, dstStep},
+                                                                  roiSize);
 }
 
 Status OVK_CALL ovkiHSVToRGB_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<HsvToRgbRow<Colours4<uint16_t>>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                                    roiSize);
+  return ConvertRows<HsvToRgbRow<Colours4<uint16_t>>, WholeSampleSteps>({src, srcStep},
+                                                                        {dst, dstStep}, roiSize);
 }
 
 }  // namespace ovk

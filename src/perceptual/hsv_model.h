@@ -5,7 +5,7 @@
 // 65535 h / 6; a stored H of 255 or 65535 is hue 0 again to the inverse.
 #pragma once
 
-#include "perceptual/lane_masks.h"
+#include "simd/arithmetic.h"
 #include "simd/convert.h"
 
 namespace ovk::perceptual::hsv {
@@ -89,7 +89,7 @@ struct Inverse {
 
     const auto bySector = [&](std::array<F32x4, 6> values) {
       F32x4 chosen = values[5];
-      for (int i = 4; i >= 0; --i) chosen = Select(As<F32x4>(sector == i), values[i], chosen);
+      for (int i = 4; i >= 0; --i) chosen = Select(sector == i, values[i], chosen);
       return Round(chosen);
     };
     return {bySector({v, q, p, p, t, v}), bySector({t, v, v, q, p, p}),

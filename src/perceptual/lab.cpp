@@ -22,9 +22,9 @@ constexpr auto LabToRgbRow = MapRow<C3<T>, Colour<T>, LabToRgb<T, T>>;
 
 // 16 pixels a block, to meet 8-bit samples on the other side.
 constexpr auto BgrToLab16uRow =
-    MapRowInBlocks<16, Bgr<uint8_t>, C3Pairs<uint16_t>, RgbToLab<uint8_t, uint16_t>>;
+    MapRow<Bgr<uint8_t>, C3Pairs<uint16_t>, PartByPart<RgbToLab<uint8_t, uint16_t>>>;
 constexpr auto Lab16uToBgrRow =
-    MapRowInBlocks<16, C3Pairs<uint16_t>, Bgr<uint8_t>, LabToRgb<uint16_t, uint8_t>>;
+    MapRow<C3Pairs<uint16_t>, Bgr<uint8_t>, PartByPart<LabToRgb<uint16_t, uint8_t>>>;
 
 }  // namespace
 

@@ -32,7 +32,8 @@ struct LogarithmParts {
   const I32x4 j = (fraction >> 15) + ((fraction >> 14) & 1);
   // m - (1 + j/256) is exact in single precision: both lie in [1, 2] and share their exponent.
   const F32x4 m = As<F32x4>(fraction | 0x3F800000);
-  const Pair<F64x2> offset = ToDoubles(m - (ToFloat(j) * 0x1p-8f + 1.0f));
+  const F32x4 point = As<F32x4>((j << 15) + 0x3F800000);  // 1 + j/256, 2 for j = 256
+  const Pair<F64x2> offset = ToDoubles(m - point);
   const Pair<F64x2> e = ToDoubles((bits >> 23) - 127);
   const auto entry = [&](int lane) {
     return Load<F64x2>(reinterpret_cast<const uint8_t*>(&PowLogTable[j[lane]]));

@@ -45,8 +45,6 @@ using Tail16uAC4 = RgbToLuv16<uint16_t, Truncate, Truncate, Truncate, Truncate>;
 template <template <class> class Layout, class T, class Tail = Tail16<T>>
 constexpr auto Row16 = MapRow<Layout<T>, Layout<T>, Body16<T>, GroupsOf<4>, Tail>;
 
-constexpr Checks WholeSamples{.wholeSampleSteps = true};
-
 }  // namespace
 
 Status OVK_CALL ovkiBGRToLUV_32f_C3R(const float* src, int srcStep, float* dst, int dstStep,
@@ -81,24 +79,25 @@ Status OVK_CALL ovkiRGBToLUV_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* d
 
 Status OVK_CALL ovkiRGBToLUV_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<Row16<C3, uint16_t>, WholeSamples>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertRows<Row16<C3, uint16_t>, WholeSampleSteps>({src, srcStep}, {dst, dstStep},
+                                                            roiSize);
 }
 
 Status OVK_CALL ovkiRGBToLUV_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<Row16<Colours4, uint16_t, Tail16uAC4>, WholeSamples>({src, srcStep},
-                                                                          {dst, dstStep}, roiSize);
+  return ConvertRows<Row16<Colours4, uint16_t, Tail16uAC4>, WholeSampleSteps>(
+      {src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiRGBToLUV_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<Row16<C3, int16_t>, WholeSamples>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertRows<Row16<C3, int16_t>, WholeSampleSteps>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiRGBToLUV_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<Row16<Colours4, int16_t>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                             roiSize);
+  return ConvertRows<Row16<Colours4, int16_t>, WholeSampleSteps>({src, srcStep}, {dst, dstStep},
+                                                                 roiSize);
 }
 
 }  // namespace ovk

@@ -25,25 +25,23 @@ template <template <class> class Layout, class T>
 constexpr auto Row16 =
     MapRow<Layout<T>, Layout<T>, LuvToRgb16Vector<T>, GroupsOf<4>, LuvToRgb16Scalar<T>>;
 
-constexpr Checks WholeSamples{.wholeSampleSteps = true};
-
 }  // namespace
 
 Status OVK_CALL ovkiLUVToBGR_32f_C3R(const float* src, int srcStep, float* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<FloatRow<C3<float>, Reversed<C3<float>>>, WholeSamples>(
+  return ConvertRows<FloatRow<C3<float>, Reversed<C3<float>>>, WholeSampleSteps>(
       {src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiLUVToRGB_32f_C3R(const float* src, int srcStep, float* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<FloatRow<C3<float>, C3<float>>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                                   roiSize);
+  return ConvertRows<FloatRow<C3<float>, C3<float>>, WholeSampleSteps>({src, srcStep},
+                                                                       {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiLUVToRGB_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<FloatRow<Colours4<float>, Colours4<float>>, WholeSamples>(
+  return ConvertRows<FloatRow<Colours4<float>, Colours4<float>>, WholeSampleSteps>(
       {src, srcStep}, {dst, dstStep}, roiSize);
 }
 
@@ -64,24 +62,25 @@ Status OVK_CALL ovkiLUVToRGB_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* d
 
 Status OVK_CALL ovkiLUVToRGB_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<Row16<C3, uint16_t>, WholeSamples>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertRows<Row16<C3, uint16_t>, WholeSampleSteps>({src, srcStep}, {dst, dstStep},
+                                                            roiSize);
 }
 
 Status OVK_CALL ovkiLUVToRGB_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<Row16<Colours4, uint16_t>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                              roiSize);
+  return ConvertRows<Row16<Colours4, uint16_t>, WholeSampleSteps>({src, srcStep}, {dst, dstStep},
+                                                                  roiSize);
 }
 
 Status OVK_CALL ovkiLUVToRGB_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<Row16<C3, int16_t>, WholeSamples>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertRows<Row16<C3, int16_t>, WholeSampleSteps>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiLUVToRGB_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<Row16<Colours4, int16_t>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                             roiSize);
+  return ConvertRows<Row16<Colours4, int16_t>, WholeSampleSteps>({src, srcStep}, {dst, dstStep},
+                                                                 roiSize);
 }
 
 }  // namespace ovk

@@ -128,7 +128,7 @@ using enum ZTerms;
 
 template <size_t Count>
 std::array<I32x4, Count> Blacken(F32x4 black, const std::array<I32x4, Count>& values) {
-  return Map([&](I32x4 v) { return Unless(As<I32x4>(black), v); }, values);
+  return Map([&](I32x4 v) { return Unless(black, v); }, values);
 }
 
 // 32f, pixel by pixel; clamped to 0..1.

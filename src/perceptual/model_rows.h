@@ -9,9 +9,6 @@
 
 namespace ovk::perceptual {
 
-// Steps of 16-bit and float images count whole samples: what is left of an odd step is dropped.
-constexpr Checks WholeSamples{.wholeSampleSteps = true};
-
 // A form for the row walker, made of a model.
 template <class T, class Model>
 struct Modelled {

@@ -49,38 +49,38 @@ Status OVK_CALL ovkiRGBToYCC_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* d
 
 Status OVK_CALL ovkiRGBToYCC_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<RgbToYcc16Row<C3<uint16_t>, ForwardTail16u>, WholeSamples>(
+  return ConvertRows<RgbToYcc16Row<C3<uint16_t>, ForwardTail16u>, WholeSampleSteps>(
       {src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiRGBToYCC_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<RgbToYcc16Row<Colours4<uint16_t>, ForwardTail16u>, WholeSamples>(
+  return ConvertRows<RgbToYcc16Row<Colours4<uint16_t>, ForwardTail16u>, WholeSampleSteps>(
       {src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiRGBToYCC_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<RgbToYcc16Row<C3<int16_t>, ForwardTail16s>, WholeSamples>(
+  return ConvertRows<RgbToYcc16Row<C3<int16_t>, ForwardTail16s>, WholeSampleSteps>(
       {src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiRGBToYCC_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<RgbToYcc16Row<Colours4<int16_t>, ForwardTail16s>, WholeSamples>(
+  return ConvertRows<RgbToYcc16Row<Colours4<int16_t>, ForwardTail16s>, WholeSampleSteps>(
       {src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiRGBToYCC_32f_C3R(const float* src, int srcStep, float* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<RgbToYcc32fRow<C3<float>>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                              roiSize);
+  return ConvertRows<RgbToYcc32fRow<C3<float>>, WholeSampleSteps>({src, srcStep}, {dst, dstStep},
+                                                                  roiSize);
 }
 
 Status OVK_CALL ovkiRGBToYCC_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<RgbToYcc32fRow<Colours4<float>>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                                    roiSize);
+  return ConvertRows<RgbToYcc32fRow<Colours4<float>>, WholeSampleSteps>({src, srcStep},
+                                                                        {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiYCCToRGB_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
@@ -95,38 +95,38 @@ Status OVK_CALL ovkiYCCToRGB_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* d
 
 Status OVK_CALL ovkiYCCToRGB_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<YccToRgb16uRow<C3<uint16_t>>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                                 roiSize);
+  return ConvertRows<YccToRgb16uRow<C3<uint16_t>>, WholeSampleSteps>({src, srcStep}, {dst, dstStep},
+                                                                     roiSize);
 }
 
 Status OVK_CALL ovkiYCCToRGB_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<YccToRgb16uRow<Colours4<uint16_t>>, WholeSamples>({src, srcStep},
-                                                                       {dst, dstStep}, roiSize);
+  return ConvertRows<YccToRgb16uRow<Colours4<uint16_t>>, WholeSampleSteps>({src, srcStep},
+                                                                           {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiYCCToRGB_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<YccToRgb16sRow<C3<int16_t>>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                                roiSize);
+  return ConvertRows<YccToRgb16sRow<C3<int16_t>>, WholeSampleSteps>({src, srcStep}, {dst, dstStep},
+                                                                    roiSize);
 }
 
 Status OVK_CALL ovkiYCCToRGB_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<YccToRgb16sRow<Colours4<int16_t>>, WholeSamples>({src, srcStep},
-                                                                      {dst, dstStep}, roiSize);
+  return ConvertRows<YccToRgb16sRow<Colours4<int16_t>>, WholeSampleSteps>({src, srcStep},
+                                                                          {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiYCCToRGB_32f_C3R(const float* src, int srcStep, float* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<YccToRgb32fRow<C3<float>>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                              roiSize);
+  return ConvertRows<YccToRgb32fRow<C3<float>>, WholeSampleSteps>({src, srcStep}, {dst, dstStep},
+                                                                  roiSize);
 }
 
 Status OVK_CALL ovkiYCCToRGB_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<YccToRgb32fRow<Colours4<float>>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                                    roiSize);
+  return ConvertRows<YccToRgb32fRow<Colours4<float>>, WholeSampleSteps>({src, srcStep},
+                                                                        {dst, dstStep}, roiSize);
 }
 
 }  // namespace ovk

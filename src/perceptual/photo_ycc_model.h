@@ -12,7 +12,7 @@
 #pragma once
 
 #include "frame/gray_weights.h"
-#include "perceptual/lane_masks.h"
+#include "simd/arithmetic.h"
 #include "simd/convert.h"
 
 namespace ovk::perceptual::photo_ycc {

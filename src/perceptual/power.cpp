@@ -49,7 +49,7 @@ struct FastPowers {
 }
 
 // PowerOfMagnitude for four positive normal x, to the bit.
-F32x4 PowersOfPositiveNormals(F32x4 x, double p) {
+[[gnu::always_inline]] inline F32x4 PowersOfPositiveNormals(F32x4 x, double p) {
   const LogarithmParts parts = TableLogarithmParts(x);
   const F64x2 limit = std::bit_cast<double>(uint64_t{SpecialLimit + 1} << 32);
   const Pair<F64x2> y = Generate<2>([&](auto h) {
@@ -57,17 +57,25 @@ F32x4 PowersOfPositiveNormals(F32x4 x, double p) {
   });
   const Pair<F64x2> shifted = Map([](F64x2 v) { return v * StepsPerLn2 + RoundingConstant; }, y);
   const I32x4 k = As<I32x4>(PickTwoEach<0, 2, 0, 2>(As<F32x4>(shifted[0]), As<F32x4>(shifted[1])));
-  const auto scale = [&](int lane) {
-    const uint64_t exponent = static_cast<uint64_t>((k[lane] >> 7) + 1023) << 52;
-    return exponent | PowExpTableDouble[k[lane] & 127];
-  };
+  // 2^(k/128) = 2^(k >> 7) 2^((k & 127)/128): the exponent field beside the table's fraction bits.
+  const Pair<U32x4> exponents = Zip(As<U32x4>((k >> 7) + 1023), U32x4(0));
+  const I32x4 i = k & 127;
   const Pair<F64x2> value = Generate<2>([&](auto h) {
+    const U64x2 fraction = U64x2::Of(PowExpTableDouble[i[2 * h]], PowExpTableDouble[i[2 * h + 1]]);
+    const F64x2 t = As<F64x2>((As<U64x2>(exponents[h]) << 52) | fraction);
     const F64x2 r = y[h] - (shifted[h] - RoundingConstant) * Step;
     const F64x2 q = ((F64x2(0.16666666666666666) * r + 0.5) * r) * r + r;
-    const F64x2 t = As<F64x2>(U64x2::Of(scale(2 * h), scale(2 * h + 1)));
-    const F64x2 beyond = Select(y[h] < 0.0, F64x2(0.0), std::bit_cast<double>(FarAboveSingleRange));
-    return Select(Abs(y[h]) < limit, t + q * t, beyond);
+    return t + q * t;
   });
+  const F64x2 inside = (Abs(y[0]) < limit) & (Abs(y[1]) < limit);  // not NaN either
+  if (TopBits(As<U8x16>(inside)) != 0xFFFF) {
+    // Beyond the range of a double result: 0 or far above the range of a float.
+    return ToSingles(Generate<2>([&](auto h) {
+      const F64x2 beyond =
+          Select(y[h] < 0.0, F64x2(0.0), std::bit_cast<double>(FarAboveSingleRange));
+      return Select(Abs(y[h]) < limit, value[h], beyond);
+    }));
+  }
   return ToSingles(value);
 }
 

@@ -56,19 +56,8 @@ auto PackParts(const std::array<I32x4, Parts>& parts) {
 template <class Out, class Compute, class Channel, size_t Channels>
 auto MapInFloats(Compute compute, const std::array<Channel, Channels>& channels) {
   const auto floats = Map([](const Channel& v) { return FloatParts(v); }, channels);
-  constexpr size_t Parts = std::tuple_size_v<typename decltype(floats)::value_type>;
-  using Result = decltype(compute(std::array<F32x4, Channels>{}));
-  std::array<Result, Parts> results;  // not Generate, which would copy a lone array of vectors
-  Unroll<Parts>([&](auto part) {
-    results[part] =
-        compute(Generate<Channels>([&](auto channel) { return floats[channel][part]; }));
-  });
-  using Lane = typename Result::value_type;
-  return Generate<std::tuple_size_v<Result>>([&](auto channel) {
-    std::array<Lane, Parts> parts;
-    Unroll<Parts>([&](auto part) { parts[part] = results[part][channel]; });
-    return PackParts<Out>(parts);
-  });
+  return MapParts(
+      compute, [](const auto& parts) { return PackParts<Out>(parts); }, floats);
 }
 
 }  // namespace ovk::perceptual

@@ -41,99 +41,96 @@ template <template <class> class Layout>
 constexpr auto XyzToRgb32fRow =
     MapRow<Layout<float>, Layout<float>, FloatMatrix<float, XyzToRgbMatrix, ClampAll>>;
 
-// Steps lose what is not a whole number of samples.
-constexpr Checks WholeSamples{.wholeSampleSteps = true};
-
 }  // namespace
 
 Status OVK_CALL ovkiRGBToXYZ_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
                                     ImageSize roiSize) {
-  return ConvertRows<RgbToXyz8uC3Row, WholeSamples>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertRows<RgbToXyz8uC3Row, WholeSampleSteps>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiRGBToXYZ_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<RgbToXyz8uAC4Row, WholeSamples>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertRows<RgbToXyz8uAC4Row, WholeSampleSteps>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiRGBToXYZ_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<RgbToXyzRow<C3, uint16_t>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                              roiSize);
+  return ConvertRows<RgbToXyzRow<C3, uint16_t>, WholeSampleSteps>({src, srcStep}, {dst, dstStep},
+                                                                  roiSize);
 }
 
 Status OVK_CALL ovkiRGBToXYZ_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<RgbToXyzRow<Colours4, uint16_t>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                                    roiSize);
+  return ConvertRows<RgbToXyzRow<Colours4, uint16_t>, WholeSampleSteps>({src, srcStep},
+                                                                        {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiRGBToXYZ_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<RgbToXyzRow<C3, int16_t>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                             roiSize);
+  return ConvertRows<RgbToXyzRow<C3, int16_t>, WholeSampleSteps>({src, srcStep}, {dst, dstStep},
+                                                                 roiSize);
 }
 
 Status OVK_CALL ovkiRGBToXYZ_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<RgbToXyzRow<Colours4, int16_t>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                                   roiSize);
+  return ConvertRows<RgbToXyzRow<Colours4, int16_t>, WholeSampleSteps>({src, srcStep},
+                                                                       {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiRGBToXYZ_32f_C3R(const float* src, int srcStep, float* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<RgbToXyz32fRow<C3>, WholeSamples>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertRows<RgbToXyz32fRow<C3>, WholeSampleSteps>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiRGBToXYZ_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<RgbToXyz32fRow<Colours4>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                             roiSize);
+  return ConvertRows<RgbToXyz32fRow<Colours4>, WholeSampleSteps>({src, srcStep}, {dst, dstStep},
+                                                                 roiSize);
 }
 
 Status OVK_CALL ovkiXYZToRGB_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
                                     ImageSize roiSize) {
-  return ConvertRows<XyzToRgb8uC3Row, WholeSamples>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertRows<XyzToRgb8uC3Row, WholeSampleSteps>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiXYZToRGB_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<XyzToRgb8uAC4Row, WholeSamples>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertRows<XyzToRgb8uAC4Row, WholeSampleSteps>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiXYZToRGB_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<XyzToRgbRow<C3, uint16_t>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                              roiSize);
+  return ConvertRows<XyzToRgbRow<C3, uint16_t>, WholeSampleSteps>({src, srcStep}, {dst, dstStep},
+                                                                  roiSize);
 }
 
 Status OVK_CALL ovkiXYZToRGB_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<XyzToRgbRow<Colours4, uint16_t>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                                    roiSize);
+  return ConvertRows<XyzToRgbRow<Colours4, uint16_t>, WholeSampleSteps>({src, srcStep},
+                                                                        {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiXYZToRGB_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<XyzToRgbRow<C3, int16_t>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                             roiSize);
+  return ConvertRows<XyzToRgbRow<C3, int16_t>, WholeSampleSteps>({src, srcStep}, {dst, dstStep},
+                                                                 roiSize);
 }
 
 Status OVK_CALL ovkiXYZToRGB_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<XyzToRgbRow<Colours4, int16_t>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                                   roiSize);
+  return ConvertRows<XyzToRgbRow<Colours4, int16_t>, WholeSampleSteps>({src, srcStep},
+                                                                       {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiXYZToRGB_32f_C3R(const float* src, int srcStep, float* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<XyzToRgb32fRow<C3>, WholeSamples>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertRows<XyzToRgb32fRow<C3>, WholeSampleSteps>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiXYZToRGB_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<XyzToRgb32fRow<Colours4>, WholeSamples>({src, srcStep}, {dst, dstStep},
-                                                             roiSize);
+  return ConvertRows<XyzToRgb32fRow<Colours4>, WholeSampleSteps>({src, srcStep}, {dst, dstStep},
+                                                                 roiSize);
 }
 
 }  // namespace ovk

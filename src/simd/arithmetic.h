@@ -1,6 +1,8 @@
 // Lane-by-lane operations that have no operator.
 #pragma once
 
+#include <array>
+
 #include "simd/vec.h"
 
 namespace ovk {
@@ -15,6 +17,21 @@ Vec<T> Unless(Vec<T> mask, Vec<T> v) {
 template <class T>
 Vec<T> Select(Vec<T> mask, std::type_identity_t<Vec<T>> yes, std::type_identity_t<Vec<T>> no) {
   return (mask & yes) | Unless(mask, no);
+}
+
+// The same with the mask of a comparison of other lanes of the same width, such as floats
+// selecting integers.
+template <class M, class T>
+concept OtherLanesOfWidth = !std::is_same_v<M, T> && sizeof(M) == sizeof(T);
+
+template <class T, OtherLanesOfWidth<T> M>
+Vec<T> Unless(Vec<M> mask, Vec<T> v) {
+  return Unless(As<Vec<T>>(mask), v);
+}
+
+template <class T, OtherLanesOfWidth<T> M>
+Vec<T> Select(Vec<M> mask, Vec<T> yes, Vec<T> no) {
+  return Select(As<Vec<T>>(mask), yes, no);
 }
 
 // Bit i is the top bit of lane i.
@@ -70,6 +87,10 @@ inline I16x8 MulHighRounded(I16x8 a, I16x8 b) {
 
 // a[0] + a[1], a[2] + a[3], ..., then b[0] + b[1], ...; the sums wrap.
 inline I16x8 AddPairs(I16x8 a, I16x8 b) { return I16x8::From(_mm_hadd_epi16(a.raw, b.raw)); }
+inline I16x8 AddPairs(const std::array<I16x8, 2>& halves) { return AddPairs(halves[0], halves[1]); }
+
+// v[0] + v[1], v[2] + v[3], ..., in 16-bit lanes.
+inline I16x8 AddPairs(U8x16 v) { return I16x8::From(_mm_maddubs_epi16(v.raw, _mm_set1_epi8(1))); }
 
 // Lane i is a[2i] * b[2i] + a[2i + 1] * b[2i + 1]; the byte form saturates.
 inline I32x4 MulAddPairs(I16x8 a, I16x8 b) { return I32x4::From(_mm_madd_epi16(a.raw, b.raw)); }

@@ -17,11 +17,13 @@ using Triple = std::array<V, 3>;
 template <class V>
 using Quad = std::array<V, 4>;
 
-// {make(0), make(1), ...}, unrolled; each index is a std::integral_constant.
+// {make(0), make(1), ...}, unrolled; each index is a std::integral_constant. The element type is
+// named, so that one element that is itself an array is wrapped, not copied.
 template <size_t Count, class Make>
 constexpr auto Generate(Make make) {
+  using Element = decltype(make(std::integral_constant<int, 0>{}));
   return [&]<int... I>(std::integer_sequence<int, I...>) {
-    return std::array{make(std::integral_constant<int, I>{})...};
+    return std::array<Element, Count>{make(std::integral_constant<int, I>{})...};
   }
   (std::make_integer_sequence<int, Count>{});
 }
@@ -37,6 +39,12 @@ constexpr void Unroll(Act act) {
 template <class Function, class V, size_t Count, class... More>
 constexpr auto Map(Function f, const std::array<V, Count>& first, const More&... more) {
   return Generate<Count>([&](auto i) { return f(first[i], more[i]...); });
+}
+
+// An array of arrays turned about: element [i][j] becomes [j][i].
+template <class V, size_t Inner, size_t Outer>
+constexpr auto Transposed(const std::array<std::array<V, Inner>, Outer>& a) {
+  return Generate<Inner>([&](auto j) { return Generate<Outer>([&](auto i) { return a[i][j]; }); });
 }
 
 // Reads `Count` consecutive vectors.

@@ -50,6 +50,9 @@ U16x8 PackSaturated(const Pair<I32x4>& parts) {
   return As<U16x8>(PackSaturated<int16_t>(Pair<I32x4>{parts[0] - 32768, parts[1] - 32768})) ^ 32768;
 }
 
+// The lanes of v as bytes, limited to 0..255, in the first 8 lanes (and again in the last 8).
+inline U8x16 Narrow(I16x8 v) { return PackSaturated<uint8_t>(Pair<I16x8>{v, v}); }
+
 template <std::same_as<uint8_t> T>
 U8x16 PackSaturated(const Quad<I32x4>& parts) {
   return PackSaturated<uint8_t>(
@@ -102,17 +105,18 @@ std::array<F32x4, Vec<T>::Lanes / 4> ToFloats(Vec<T> v) {
   if constexpr (sizeof(T) == 4) return {v};
 }
 
-// Gives `compute` part 0 of every channel, then part 1, and so on, and packs the channels that it
-// returns into vectors of T with saturation.
+// Gives `compute` part 0 of every channel, then part 1, and so on, and gives `pack` the parts of
+// each channel that it returns.
+template <class Compute, class Pack, class Parts, size_t Channels>
+auto MapParts(Compute compute, Pack pack, const std::array<Parts, Channels>& channels) {
+  return Map(pack, Transposed(Map(compute, Transposed(channels))));
+}
+
+// The same, packing the channels into vectors of T with saturation.
 template <class T, class Compute, class Parts, size_t Channels>
 auto MapPartsAndPack(Compute compute, const std::array<Parts, Channels>& channels) {
-  constexpr size_t Count = std::tuple_size_v<Parts>;
-  const auto results = Generate<Count>([&](auto part) {
-    return compute(Generate<Channels>([&](auto channel) { return channels[channel][part]; }));
-  });
-  return Generate<std::tuple_size_v<typename decltype(results)::value_type>>([&](auto channel) {
-    return PackSaturated<T>(Generate<Count>([&](auto part) { return results[part][channel]; }));
-  });
+  return MapParts(
+      compute, [](const auto& parts) { return PackSaturated<T>(parts); }, channels);
 }
 
 }  // namespace ovk

@@ -2,9 +2,21 @@
 #pragma once
 
 #include "simd/bundle.h"
+#include "simd/convert.h"
 #include "simd/shuffle.h"
 
 namespace ovk {
+
+// 16 two-byte cells as their first bytes and their second bytes, and back.
+inline Pair<U8x16> Interleave(const Pair<U8x16>& channels) { return Zip(channels[0], channels[1]); }
+
+inline Pair<U8x16> Deinterleave(const Pair<U8x16>& cells) {
+  const auto [a, b] = Map([](U8x16 v) { return As<U16x8>(v); }, cells);
+  const auto bytes = [](U16x8 low, U16x8 high) {
+    return PackSaturated<uint8_t>(Pair<I16x8>{As<I16x8>(low), As<I16x8>(high)});
+  };
+  return {bytes(a & 0xFF, b & 0xFF), bytes(a >> 8, b >> 8)};
+}
 
 // Each vector of three-byte pixels holds runs of 6, 5 and 5 samples of the three channels. Once the
 // runs are sorted, two rounds of slides bring those of one channel together.

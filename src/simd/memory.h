@@ -25,8 +25,15 @@ V LoadLow(const uint8_t* address) {
 
 // A streaming store passes the cache by, and a StoreFence() has to follow the last one before the
 // call returns. Its address is a multiple of 16; in pieces, a multiple of 4, each 16 bytes being
-// written as four streaming stores of 4 bytes.
-enum class StoreMode { Cached, Streaming, StreamingPieces };
+// written as four streaming stores of 4 bytes. Masked, at any address, the layout says which bytes
+// of each 16 are written (StreamMasked).
+enum class StoreMode { Cached, Streaming, StreamingPieces, StreamingMasked };
+
+// Writes, past the cache, the bytes of `value` whose byte in `mask` has its top bit set; the others
+// are neither read nor written. Any address.
+inline void StreamMasked(uint8_t* address, U8x16 value, U8x16 mask) {
+  _mm_maskmoveu_si128(value.raw, mask.raw, reinterpret_cast<char*>(address));
+}
 
 // Writes the first `Bytes` bytes of a vector with streaming stores of 4 bytes each, to an address
 // that is a multiple of 4. Nothing beyond them is touched.
@@ -42,6 +49,7 @@ void StreamLow(uint8_t* address, U8x16 v) {
 // Writes a vector or a single sample.
 template <StoreMode Mode = StoreMode::Cached, class V>
 void Store(uint8_t* address, V value) {
+  static_assert(Mode != StoreMode::StreamingMasked, "a masked store takes its mask from a layout");
   if constexpr (Mode == StoreMode::Streaming) {
     _mm_stream_si128(reinterpret_cast<__m128i*>(address), As<U8x16>(value).raw);
   } else if constexpr (Mode == StoreMode::StreamingPieces) {

@@ -44,6 +44,18 @@ Vec<T> Slide(Vec<T> low, Vec<T> high) {
   return Vec<T>::From(_mm_alignr_epi8(As<U8x16>(high).raw, As<U8x16>(low).raw, Count * sizeof(T)));
 }
 
+// The lower half of `low`, then the lower half of `high`.
+template <class T>
+Vec<T> JoinLowerHalves(Vec<T> low, Vec<T> high) {
+  return As<Vec<T>>(ZipLow(As<U64x2>(low), As<U64x2>(high)));
+}
+
+// The upper half of v, in both halves.
+template <class T>
+Vec<T> UpperHalf(Vec<T> v) {
+  return Slide<Vec<T>::Lanes / 2>(v, v);
+}
+
 // a[A0], a[A1], b[B0], b[B1]
 template <int A0, int A1, int B0, int B1, class T>
 Vec<T> PickTwoEach(Vec<T> a, Vec<T> b) {

@@ -143,4 +143,69 @@ void ErrorDiffusionRow(const Diffusion<Pair, Method, Noise>& call, const uint8_t
   }
 }
 
+// The row kernels by name. One Jarvis-Judice-Ninke and Stucki kernel serves both methods, whose
+// weights it takes as its argument.
+template <class Pair>
+inline constexpr auto FloydSteinbergDitherRow = ErrorDiffusionRow<Pair, FloydSteinberg, false>;
+template <class Pair>
+inline constexpr auto FloydSteinbergNoiseDitherRow = ErrorDiffusionRow<Pair, FloydSteinberg, true>;
+template <class Pair, class Method>
+inline constexpr auto JarvisStuckiDitherRow = ErrorDiffusionRow<Pair, Method, false>;
+template <class Pair, class Method>
+inline constexpr auto JarvisStuckiNoiseDitherRow = ErrorDiffusionRow<Pair, Method, true>;
+
+inline constexpr auto FloydSteinbergDither8uRow = FloydSteinbergDitherRow<Pair8u>;
+inline constexpr auto FloydSteinbergNoiseDither8uRow = FloydSteinbergNoiseDitherRow<Pair8u>;
+template <class Method>
+inline constexpr auto JarvisStuckiDither8uRow = JarvisStuckiDitherRow<Pair8u, Method>;
+template <class Method>
+inline constexpr auto JarvisStuckiNoiseDither8uRow = JarvisStuckiNoiseDitherRow<Pair8u, Method>;
+inline constexpr auto FloydSteinbergDither16uRow = FloydSteinbergDitherRow<Pair16u>;
+inline constexpr auto FloydSteinbergNoiseDither16uRow = FloydSteinbergNoiseDitherRow<Pair16u>;
+template <class Method>
+inline constexpr auto JarvisStuckiDither16uRow = JarvisStuckiDitherRow<Pair16u, Method>;
+template <class Method>
+inline constexpr auto JarvisStuckiNoiseDither16uRow = JarvisStuckiNoiseDitherRow<Pair16u, Method>;
+inline constexpr auto FloydSteinbergDither16sRow = FloydSteinbergDitherRow<Pair16s>;
+inline constexpr auto FloydSteinbergNoiseDither16sRow = FloydSteinbergNoiseDitherRow<Pair16s>;
+template <class Method>
+inline constexpr auto JarvisStuckiDither16sRow = JarvisStuckiDitherRow<Pair16s, Method>;
+template <class Method>
+inline constexpr auto JarvisStuckiNoiseDither16sRow = JarvisStuckiNoiseDitherRow<Pair16s, Method>;
+inline constexpr auto FloydSteinbergDither16u8uRow = FloydSteinbergDitherRow<Pair16u8u>;
+inline constexpr auto FloydSteinbergNoiseDither16u8uRow = FloydSteinbergNoiseDitherRow<Pair16u8u>;
+template <class Method>
+inline constexpr auto JarvisStuckiDither16u8uRow = JarvisStuckiDitherRow<Pair16u8u, Method>;
+template <class Method>
+inline constexpr auto JarvisStuckiNoiseDither16u8uRow =
+    JarvisStuckiNoiseDitherRow<Pair16u8u, Method>;
+inline constexpr auto FloydSteinbergDither16s8uRow = FloydSteinbergDitherRow<Pair16s8u>;
+inline constexpr auto FloydSteinbergNoiseDither16s8uRow = FloydSteinbergNoiseDitherRow<Pair16s8u>;
+template <class Method>
+inline constexpr auto JarvisStuckiDither16s8uRow = JarvisStuckiDitherRow<Pair16s8u, Method>;
+template <class Method>
+inline constexpr auto JarvisStuckiNoiseDither16s8uRow =
+    JarvisStuckiNoiseDitherRow<Pair16s8u, Method>;
+inline constexpr auto FloydSteinbergDither32f8uRow = FloydSteinbergDitherRow<Pair32f8u>;
+inline constexpr auto FloydSteinbergNoiseDither32f8uRow = FloydSteinbergNoiseDitherRow<Pair32f8u>;
+template <class Method>
+inline constexpr auto JarvisStuckiDither32f8uRow = JarvisStuckiDitherRow<Pair32f8u, Method>;
+template <class Method>
+inline constexpr auto JarvisStuckiNoiseDither32f8uRow =
+    JarvisStuckiNoiseDitherRow<Pair32f8u, Method>;
+inline constexpr auto FloydSteinbergDither32f16uRow = FloydSteinbergDitherRow<Pair32f16u>;
+inline constexpr auto FloydSteinbergNoiseDither32f16uRow = FloydSteinbergNoiseDitherRow<Pair32f16u>;
+template <class Method>
+inline constexpr auto JarvisStuckiDither32f16uRow = JarvisStuckiDitherRow<Pair32f16u, Method>;
+template <class Method>
+inline constexpr auto JarvisStuckiNoiseDither32f16uRow =
+    JarvisStuckiNoiseDitherRow<Pair32f16u, Method>;
+inline constexpr auto FloydSteinbergDither32f16sRow = FloydSteinbergDitherRow<Pair32f16s>;
+inline constexpr auto FloydSteinbergNoiseDither32f16sRow = FloydSteinbergNoiseDitherRow<Pair32f16s>;
+template <class Method>
+inline constexpr auto JarvisStuckiDither32f16sRow = JarvisStuckiDitherRow<Pair32f16s, Method>;
+template <class Method>
+inline constexpr auto JarvisStuckiNoiseDither32f16sRow =
+    JarvisStuckiNoiseDitherRow<Pair32f16s, Method>;
+
 }  // namespace ovk::tone

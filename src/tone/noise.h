@@ -18,7 +18,7 @@ struct NoiseGenState {
   int32_t kind;
   uint32_t seed;
   union {
-    int32_t integer[2];
+    int16_t integer[2];
     float real[2];
   } range;  // low, high; kept, not read by the fills
   double mean;

@@ -60,14 +60,26 @@ struct ThresholdLevel {
   LevelSteps steps;
 };
 
+// The driver of the nearest level.
 template <class Pair, Layout L>
-void ReduceNearest(const RegionRows& rows, int32_t intervals) {
+Status ReduceNearest(const RegionRows& rows, int32_t intervals) {
   const NearestLevel<Pair> quantise(intervals);
   const auto none = [](int) { return F32x4(0.0f); };
   for (int y = 0; y < rows.size.height; ++y) {
     SampleRow<Pair, L>::Run(rows.Src(y), rows.Dst(y), rows.size.width, quantise, none);
   }
+  return StatusOk;
 }
+
+// AC4 rows with byte destinations write their groups of four pixels past the cache, the fourth
+// bytes masked out; with noise, only those from 8u and 16u sources do. Their kernels end with a
+// store fence.
+template <class Pair, Layout L, bool Noise>
+constexpr StoreMode BayerStores = L == Layout::AC4 && sizeof(typename Pair::Dst) == 1 &&
+                                          (!Noise || std::is_same_v<typename Pair::Src, uint8_t> ||
+                                           std::is_same_v<typename Pair::Src, uint16_t>)
+                                      ? StoreMode::StreamingMasked
+                                      : StoreMode::Cached;
 
 // One row: the thresholds of matrix row `rowPhase`, each entry times the level step.
 template <class Pair, Layout L>
@@ -75,8 +87,10 @@ void BayerDitherRow(const uint8_t* src, uint8_t* dst, int width, int rowPhase, L
   const float* entries = BayerThresholds4x4[rowPhase];
   const F32x4 thresholds =
       FourLanes(entries[0], entries[1], entries[2], entries[3]) * F32x4(steps.step);
-  SampleRow<Pair, L>::Run(src, dst, width, ThresholdLevel<Pair, false>{steps},
-                          [thresholds](int) { return thresholds; });
+  constexpr StoreMode Mode = BayerStores<Pair, L, false>;
+  SampleRow<Pair, L>::template Run<Mode>(src, dst, width, ThresholdLevel<Pair, false>{steps},
+                                         [thresholds](int) { return thresholds; });
+  if constexpr (Mode != StoreMode::Cached) StoreFence();
 }
 
 // One row with noise: (B + T) x s, the matrix entry plus a noise offset, both in level steps. The
@@ -92,27 +106,120 @@ void BayerNoiseDitherRow(const uint8_t* src, uint8_t* dst, int width, const Nois
     };
     return FourLanes(at(0), at(1), at(2), at(3));
   };
-  SampleRow<Pair, L>::Run(src, dst, width, ThresholdLevel<Pair, L != Layout::C4>{steps},
-                          thresholds);
+  constexpr StoreMode Mode = BayerStores<Pair, L, true>;
+  SampleRow<Pair, L>::template Run<Mode>(src, dst, width,
+                                         ThresholdLevel<Pair, L != Layout::C4>{steps}, thresholds);
+  if constexpr (Mode != StoreMode::Cached) StoreFence();
 }
 
+// The drivers of ordered dither, without noise and with it; the latter build their tables in the
+// caller's buffer.
 template <class Pair, Layout L>
-void ReduceBayer(const RegionRows& rows, int32_t intervals) {
+Status ReduceBayer(const RegionRows& rows, int32_t intervals) {
   const LevelSteps steps = Pair::Steps(intervals);
   for (int y = 0; y < rows.size.height; ++y) {
     BayerDitherRow<Pair, L>(rows.Src(y), rows.Dst(y), rows.size.width, y % 4, steps);
   }
+  return StatusOk;
 }
 
 template <class Pair, Layout L>
-void ReduceBayerNoise(const RegionRows& rows, int32_t intervals, uint32_t noise, uint8_t* base) {
+Status ReduceBayerNoise(const RegionRows& rows, int32_t intervals, uint32_t noise, void* buffer) {
+  if (buffer == nullptr) return StatusNullPointer;
   const LevelSteps steps = Pair::Steps(intervals);
   const float amplitude = static_cast<float>(noise) / 100.0f;
-  const NoiseTables tables = BuildNoiseTables(base, -amplitude, amplitude);
+  const NoiseTables tables = BuildNoiseTables(AlignWorkBuffer(buffer), -amplitude, amplitude);
   for (int y = 0; y < rows.size.height; ++y) {
     BayerNoiseDitherRow<Pair, L>(rows.Src(y), rows.Dst(y), rows.size.width, tables,
                                  static_cast<uint32_t>(y), steps);
   }
+  return StatusOk;
 }
 
+// The row kernels by name: for each type pair a one-channel kernel, a three-channel one (C3 or
+// AC4, as its layout says) and a four-channel one, without noise and with it.
+template <Layout L>
+concept ThreeOfFour = L == Layout::C3 || L == Layout::AC4;
+
+inline constexpr auto BayerDither8uC1Row = BayerDitherRow<Pair8u, Layout::C1>;
+template <Layout L>
+requires ThreeOfFour<L>
+inline constexpr auto BayerDither8uC3Row = BayerDitherRow<Pair8u, L>;
+inline constexpr auto BayerDither8uC4Row = BayerDitherRow<Pair8u, Layout::C4>;
+inline constexpr auto BayerDither16uC1Row = BayerDitherRow<Pair16u, Layout::C1>;
+template <Layout L>
+requires ThreeOfFour<L>
+inline constexpr auto BayerDither16uC3Row = BayerDitherRow<Pair16u, L>;
+inline constexpr auto BayerDither16uC4Row = BayerDitherRow<Pair16u, Layout::C4>;
+inline constexpr auto BayerDither16sC1Row = BayerDitherRow<Pair16s, Layout::C1>;
+template <Layout L>
+requires ThreeOfFour<L>
+inline constexpr auto BayerDither16sC3Row = BayerDitherRow<Pair16s, L>;
+inline constexpr auto BayerDither16sC4Row = BayerDitherRow<Pair16s, Layout::C4>;
+inline constexpr auto BayerDither16u8uC1Row = BayerDitherRow<Pair16u8u, Layout::C1>;
+template <Layout L>
+requires ThreeOfFour<L>
+inline constexpr auto BayerDither16u8uC3Row = BayerDitherRow<Pair16u8u, L>;
+inline constexpr auto BayerDither16u8uC4Row = BayerDitherRow<Pair16u8u, Layout::C4>;
+inline constexpr auto BayerDither16s8uC1Row = BayerDitherRow<Pair16s8u, Layout::C1>;
+template <Layout L>
+requires ThreeOfFour<L>
+inline constexpr auto BayerDither16s8uC3Row = BayerDitherRow<Pair16s8u, L>;
+inline constexpr auto BayerDither16s8uC4Row = BayerDitherRow<Pair16s8u, Layout::C4>;
+inline constexpr auto BayerDither32f8uC1Row = BayerDitherRow<Pair32f8u, Layout::C1>;
+template <Layout L>
+requires ThreeOfFour<L>
+inline constexpr auto BayerDither32f8uC3Row = BayerDitherRow<Pair32f8u, L>;
+inline constexpr auto BayerDither32f8uC4Row = BayerDitherRow<Pair32f8u, Layout::C4>;
+inline constexpr auto BayerDither32f16uC1Row = BayerDitherRow<Pair32f16u, Layout::C1>;
+template <Layout L>
+requires ThreeOfFour<L>
+inline constexpr auto BayerDither32f16uC3Row = BayerDitherRow<Pair32f16u, L>;
+inline constexpr auto BayerDither32f16uC4Row = BayerDitherRow<Pair32f16u, Layout::C4>;
+inline constexpr auto BayerDither32f16sC1Row = BayerDitherRow<Pair32f16s, Layout::C1>;
+template <Layout L>
+requires ThreeOfFour<L>
+inline constexpr auto BayerDither32f16sC3Row = BayerDitherRow<Pair32f16s, L>;
+inline constexpr auto BayerDither32f16sC4Row = BayerDitherRow<Pair32f16s, Layout::C4>;
+
+inline constexpr auto BayerNoiseDither8uC1Row = BayerNoiseDitherRow<Pair8u, Layout::C1>;
+template <Layout L>
+requires ThreeOfFour<L>
+inline constexpr auto BayerNoiseDither8uC3Row = BayerNoiseDitherRow<Pair8u, L>;
+inline constexpr auto BayerNoiseDither8uC4Row = BayerNoiseDitherRow<Pair8u, Layout::C4>;
+inline constexpr auto BayerNoiseDither16uC1Row = BayerNoiseDitherRow<Pair16u, Layout::C1>;
+template <Layout L>
+requires ThreeOfFour<L>
+inline constexpr auto BayerNoiseDither16uC3Row = BayerNoiseDitherRow<Pair16u, L>;
+inline constexpr auto BayerNoiseDither16uC4Row = BayerNoiseDitherRow<Pair16u, Layout::C4>;
+inline constexpr auto BayerNoiseDither16sC1Row = BayerNoiseDitherRow<Pair16s, Layout::C1>;
+template <Layout L>
+requires ThreeOfFour<L>
+inline constexpr auto BayerNoiseDither16sC3Row = BayerNoiseDitherRow<Pair16s, L>;
+inline constexpr auto BayerNoiseDither16sC4Row = BayerNoiseDitherRow<Pair16s, Layout::C4>;
+inline constexpr auto BayerNoiseDither16u8uC1Row = BayerNoiseDitherRow<Pair16u8u, Layout::C1>;
+template <Layout L>
+requires ThreeOfFour<L>
+inline constexpr auto BayerNoiseDither16u8uC3Row = BayerNoiseDitherRow<Pair16u8u, L>;
+inline constexpr auto BayerNoiseDither16u8uC4Row = BayerNoiseDitherRow<Pair16u8u, Layout::C4>;
+inline constexpr auto BayerNoiseDither16s8uC1Row = BayerNoiseDitherRow<Pair16s8u, Layout::C1>;
+template <Layout L>
+requires ThreeOfFour<L>
+inline constexpr auto BayerNoiseDither16s8uC3Row = BayerNoiseDitherRow<Pair16s8u, L>;
+inline constexpr auto BayerNoiseDither16s8uC4Row = BayerNoiseDitherRow<Pair16s8u, Layout::C4>;
+inline constexpr auto BayerNoiseDither32f8uC1Row = BayerNoiseDitherRow<Pair32f8u, Layout::C1>;
+template <Layout L>
+requires ThreeOfFour<L>
+inline constexpr auto BayerNoiseDither32f8uC3Row = BayerNoiseDitherRow<Pair32f8u, L>;
+inline constexpr auto BayerNoiseDither32f8uC4Row = BayerNoiseDitherRow<Pair32f8u, Layout::C4>;
+inline constexpr auto BayerNoiseDither32f16uC1Row = BayerNoiseDitherRow<Pair32f16u, Layout::C1>;
+template <Layout L>
+requires ThreeOfFour<L>
+inline constexpr auto BayerNoiseDither32f16uC3Row = BayerNoiseDitherRow<Pair32f16u, L>;
+inline constexpr auto BayerNoiseDither32f16uC4Row = BayerNoiseDitherRow<Pair32f16u, Layout::C4>;
+inline constexpr auto BayerNoiseDither32f16sC1Row = BayerNoiseDitherRow<Pair32f16s, Layout::C1>;
+template <Layout L>
+requires ThreeOfFour<L>
+inline constexpr auto BayerNoiseDither32f16sC3Row = BayerNoiseDitherRow<Pair32f16s, L>;
+inline constexpr auto BayerNoiseDither32f16sC4Row = BayerNoiseDitherRow<Pair32f16s, Layout::C4>;
 }  // namespace ovk::tone

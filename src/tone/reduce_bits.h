@@ -1,7 +1,7 @@
 // The entry of the bit reductions: the checks, and the choice of method.
 #pragma once
 
-#include "tone/diffusion_driver.h"
+#include "tone/drivers.h"
 
 namespace ovk::tone {
 
@@ -40,18 +40,11 @@ Status ReduceBits(const void* src, int srcStep, void* dst, int dstStep, ImageSiz
   const RegionRows samples = InWholeSamples<Pair>(bytes);
   switch (ditherType) {
     case DitherNone:
-      ReduceNearest<Pair, L>(bytes, intervals);
-      return StatusOk;
+      return ReduceNearest<Pair, L>(bytes, intervals);
     case DitherBayer: {
       const RegionRows& rows = L == Layout::C4 ? bytes : samples;
-      if (noise == 0) {
-        ReduceBayer<Pair, L>(rows, intervals);
-      } else if (buffer != nullptr) {
-        ReduceBayerNoise<Pair, L>(rows, intervals, noise, AlignWorkBuffer(buffer));
-      } else {
-        return StatusNullPointer;
-      }
-      return StatusOk;
+      return noise == 0 ? ReduceBayer<Pair, L>(rows, intervals)
+                        : ReduceBayerNoise<Pair, L>(rows, intervals, noise, buffer);
     }
     case DitherFloydSteinberg:
       return Diffuse<Pair, FloydSteinberg, L>(samples, intervals, noise, buffer);

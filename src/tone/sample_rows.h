@@ -89,6 +89,13 @@ struct PixelBlock {
         ovk::Store(samples + 16 * v,
                    PackSaturated<T>(Pair<I32x4>{levels[2 * v], levels[2 * v + 1]}));
       }
+    } else if constexpr (Mode == StoreMode::StreamingMasked) {
+      static_assert(!S::Contiguous && sizeof(T) == 1 && Vectors == 4);
+      // Bytes 0, 1 and 2 of each pixel: the fourth is neither read nor written.
+      const U8x16 colour = As<U8x16>(I32x4(0x00ffffff));
+      StreamMasked(samples,
+                   PackSaturated<uint8_t>(Quad<I32x4>{levels[0], levels[1], levels[2], levels[3]}),
+                   colour);
     } else {
       for (int i = 0; i < Vectors; ++i) {
         if constexpr (S::Contiguous) {
@@ -111,7 +118,7 @@ struct SampleRow {
 
   // quantise(F32x4 working values, F32x4 thresholds) -> I32x4 levels; thresholds(x) gives the
   // thresholds of pixels x ... x + 3. The blocks come in order, from the row's first pixel.
-  template <class Quantise, class Thresholds>
+  template <StoreMode Mode = StoreMode::Cached, class Quantise, class Thresholds>
   static void Run(const uint8_t* src, uint8_t* dst, int width, const Quantise& quantise,
                   const Thresholds& thresholds) {
     int x = 0;
@@ -124,7 +131,7 @@ struct SampleRow {
           levels[Samples * group + i] = quantise(samples[Samples * group + i], spread[i]);
         }
       }
-      out.Store(levels);
+      out.template Store<Mode>(levels);
     };
     ForEachBlock<In::Pixels>({0, width}, step, SrcRow<In>{{src}}, DstRow<Out>{{dst}});
   }

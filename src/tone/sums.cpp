@@ -9,35 +9,61 @@
 namespace ovk::tone {
 namespace {
 
-// A block is `Samples` vectors, after which the channels line up again. Each lane of the widened
-// accumulators takes one sample a block; they are flushed into 64-bit totals before they could
-// overflow: 255 x 256 fits 16 bits, 32768 x 32768 fits 31.
+// The lanes of a run: a block is `Samples` vectors, after which the channels line up again, and
+// each lane takes one sample a block. Samples after the last whole block go to per-channel totals.
 template <class T, int Samples>
-class IntegerSum {
+struct SumLanes {
   using Wide = std::conditional_t<sizeof(T) == 1, U16x8, I32x4>;
   static constexpr int PerVector = 16 / sizeof(T);
   static constexpr int BlockSamples = Samples * PerVector;
-  static constexpr int BlocksPerFlush = sizeof(T) == 1 ? 256 : 32768;
-  static constexpr int Accumulators = 2 * Samples;
+
+  std::array<Wide, 2 * Samples> lanes{};  // lane l of accumulator a: sample 8a + l or 4a + l
+  std::array<int64_t, Samples> rest{};
+};
+
+// Adds `pixels` pixels from `at` to the lanes, and returns the address after them.
+template <class T, int Samples>
+const uint8_t* SumRun(const uint8_t* at, int64_t pixels, SumLanes<T, Samples>& sum) {
+  using L = SumLanes<T, Samples>;
+  using Wide = typename L::Wide;
+  const int64_t samples = pixels * Samples;
+  int64_t i = 0;
+  for (; samples - i >= L::BlockSamples; i += L::BlockSamples) {
+    for (int v = 0; v < Samples; ++v) {
+      const auto halves = Widen(Load<Vec<T>>(at + (i + v * L::PerVector) * sizeof(T)));
+      sum.lanes[2 * v] = sum.lanes[2 * v] + As<Wide>(halves[0]);
+      sum.lanes[2 * v + 1] = sum.lanes[2 * v + 1] + As<Wide>(halves[1]);
+    }
+  }
+  for (; i < samples; ++i)
+    sum.rest[static_cast<size_t>(i % Samples)] += Load<T>(at + i * sizeof(T));
+  return at + samples * ptrdiff_t{sizeof(T)};
+}
+
+// The 16-bit runs; four-channel pixels serve the AC4 sums too.
+constexpr auto SumRun16s = SumRun<int16_t, 1>;
+constexpr auto SumRun16sC3 = SumRun<int16_t, 3>;
+constexpr auto SumRun16sC4 = SumRun<int16_t, 4>;
+
+// A 16-bit lane's sum of SumChunk16s samples lies within +-2^30.
+constexpr int SumChunk16s = 32768;
+
+// Rows go to the run in pieces short enough that no lane can overflow: 255 x 256 fits 16 bits,
+// and a 16-bit lane takes at most SumChunk16s samples. Each piece then moves into 64-bit totals,
+// which no image in memory can overflow.
+template <class T, int Samples, auto Run>
+class IntegerSum {
+  using L = SumLanes<T, Samples>;
+  static constexpr int64_t PiecePixels =
+      int64_t{sizeof(T) == 1 ? 256 : SumChunk16s} * L::BlockSamples / Samples;
 
  public:
   void Row(const uint8_t* row, int width) {
-    const int64_t samples = int64_t{width} * Samples;
-    int64_t i = 0;
-    while (samples - i >= BlockSamples) {
-      const int64_t blocks = std::min<int64_t>((samples - i) / BlockSamples, BlocksPerFlush);
-      std::array<Wide, Accumulators> lanes{};
-      for (int64_t b = 0; b < blocks; ++b, i += BlockSamples) {
-        for (int v = 0; v < Samples; ++v) {
-          const auto halves = Widen(Load<Vec<T>>(row + (i + v * PerVector) * sizeof(T)));
-          lanes[2 * v] = lanes[2 * v] + As<Wide>(halves[0]);
-          lanes[2 * v + 1] = lanes[2 * v + 1] + As<Wide>(halves[1]);
-        }
-      }
-      Flush(lanes);
+    for (int64_t left = width; left > 0; left -= PiecePixels) {
+      L piece;
+      row = Run(row, std::min(left, PiecePixels), piece);
+      Flush(piece);
     }
-    for (; i < samples; ++i)
-      totals_[static_cast<size_t>(i % Samples)] += Load<T>(row + i * sizeof(T));
   }
 
   void Write(double* sums, int channels) const {
@@ -45,20 +71,20 @@ class IntegerSum {
   }
 
  private:
-  // Lane l of accumulator a holds sample 8a + l (8u) or 4a + l (16s) of each block.
-  void Flush(const std::array<Wide, Accumulators>& lanes) {
-    constexpr int Lanes = Wide::Lanes;
-    for (int a = 0; a < Accumulators; ++a) {
-      for (int l = 0; l < Lanes; ++l) totals_[(a * Lanes + l) % Samples] += lanes[a][l];
+  void Flush(const L& piece) {
+    constexpr int Lanes = L::Wide::Lanes;
+    for (size_t a = 0; a < piece.lanes.size(); ++a) {
+      for (int l = 0; l < Lanes; ++l) totals_[(a * Lanes + l) % Samples] += piece.lanes[a][l];
     }
+    for (int c = 0; c < Samples; ++c) totals_[c] += piece.rest[c];
   }
 
   std::array<int64_t, Samples> totals_{};
 };
 
-template <class T, int Samples, int Summed>
+template <class T, int Samples, int Summed, auto Run = SumRun<T, Samples>>
 void SumIntegers(const T* src, int srcStep, int width, int height, double* pSum) {
-  IntegerSum<T, Samples> sum;
+  IntegerSum<T, Samples, Run> sum;
   for (int y = 0; y < height; ++y) sum.Row(RowOf(src, srcStep, y), width);
   sum.Write(pSum, Summed);
 }
@@ -121,16 +147,16 @@ void ImageSum8uAC4Kernel(const uint8_t* src, int srcStep, int width, int height,
   SumIntegers<uint8_t, 4, 3>(src, srcStep, width, height, pSum);
 }
 void ImageSum16sKernel(const int16_t* src, int srcStep, int width, int height, double* pSum) {
-  SumIntegers<int16_t, 1, 1>(src, srcStep, width, height, pSum);
+  SumIntegers<int16_t, 1, 1, SumRun16s>(src, srcStep, width, height, pSum);
 }
 void ImageSum16sC3Kernel(const int16_t* src, int srcStep, int width, int height, double* pSum) {
-  SumIntegers<int16_t, 3, 3>(src, srcStep, width, height, pSum);
+  SumIntegers<int16_t, 3, 3, SumRun16sC3>(src, srcStep, width, height, pSum);
 }
 void ImageSum16sC4Kernel(const int16_t* src, int srcStep, int width, int height, double* pSum) {
-  SumIntegers<int16_t, 4, 4>(src, srcStep, width, height, pSum);
+  SumIntegers<int16_t, 4, 4, SumRun16sC4>(src, srcStep, width, height, pSum);
 }
 void ImageSum16sAC4Kernel(const int16_t* src, int srcStep, int width, int height, double* pSum) {
-  SumIntegers<int16_t, 4, 3>(src, srcStep, width, height, pSum);
+  SumIntegers<int16_t, 4, 3, SumRun16sC4>(src, srcStep, width, height, pSum);
 }
 
 void ImageSum32fC3Kernel(const float* src, int srcStep, int width, int height, double* pSum) {

@@ -11,9 +11,19 @@
 namespace ovk::tone {
 
 constexpr int NoiseEntries = 1024;  // a power of two: indices wrap by masking
-constexpr int NoiseTablesBytes = 6144;
-constexpr int NoiseStatesBytes = 2 * 56;  // one state right after the other
 constexpr int WorkBufferAlignment = 64;
+
+// Where things lie, in bytes from the aligned base. The error rows follow the two generator states,
+// 56 bytes apart, when there is noise, and start at the base when there is none.
+struct ReduceBitsWorkBuffer {
+  static constexpr int NoiseThresholdTable = 0;              // NoiseEntries floats
+  static constexpr int NoiseOffsetTable = 4 * NoiseEntries;  // NoiseEntries 16-bit offsets
+  static constexpr int IntegerState = NoiseOffsetTable + 2 * NoiseEntries;
+  static constexpr int FloatState = IntegerState + sizeof(NoiseGenState);
+  static constexpr int ErrorRows = FloatState + sizeof(NoiseGenState);
+};
+constexpr int NoiseTablesBytes = ReduceBitsWorkBuffer::IntegerState;
+static_assert(NoiseTablesBytes == 6144 && ReduceBitsWorkBuffer::ErrorRows == 6256);
 
 inline uint8_t* AlignWorkBuffer(void* buffer) {
   const auto address = reinterpret_cast<uintptr_t>(buffer);
@@ -35,19 +45,21 @@ struct NoiseTables {
 
 // Fills both tables at `base`, from seed 0 on every call, with thresholds in [low, high].
 inline NoiseTables BuildNoiseTables(uint8_t* base, float low, float high) {
-  auto* thresholds = reinterpret_cast<float*>(base);
-  auto* offsets = reinterpret_cast<int16_t*>(base + 4 * NoiseEntries);
-  auto* integerState = reinterpret_cast<NoiseGenState*>(base + NoiseTablesBytes);
+  using At = ReduceBitsWorkBuffer;
+  auto* thresholds = reinterpret_cast<float*>(base + At::NoiseThresholdTable);
+  auto* offsets = reinterpret_cast<int16_t*>(base + At::NoiseOffsetTable);
+  auto* integerState = reinterpret_cast<NoiseGenState*>(base + At::IntegerState);
+  auto* floatState = reinterpret_cast<NoiseGenState*>(base + At::FloatState);
   NoiseGenInit16s(integerState, 0, 1024, 0);
   NoiseGenFill16s(offsets, NoiseEntries, integerState);
-  NoiseGenInit32f(integerState + 1, low, high, 0);
-  NoiseGenFill32f(thresholds, NoiseEntries, integerState + 1);
+  NoiseGenInit32f(floatState, low, high, 0);
+  NoiseGenFill32f(thresholds, NoiseEntries, floatState);
   return {thresholds, offsets};
 }
 
 // Where the error rows begin.
 inline float* ErrorRowsAt(uint8_t* base, bool noise) {
-  return reinterpret_cast<float*>(base + (noise ? NoiseTablesBytes + NoiseStatesBytes : 0));
+  return reinterpret_cast<float*>(base + (noise ? ReduceBitsWorkBuffer::ErrorRows : 0));
 }
 
 }  // namespace ovk::tone

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ovkcc.h"
+#include "support/buffer.h"
 #include "support/dice.h"
 
 namespace ovk::test {
@@ -129,6 +130,46 @@ TEST(BandFilter, AWholeImageOfTwoRowsWeighsItsRowsThreeToOne) {
   EXPECT_EQ(out.packed[1], 99);
   EXPECT_EQ(out.packed[4 * Width], Unwritten);
   EXPECT_EQ(out.planes[1][0], 99);
+}
+
+// Planes of whole 64-pixel blocks on aligned rows take kernels of their own. They agree with the
+// others on the whole image, but a first band computes its inner luma rows by another vector form.
+TEST(BandFilter, AlignedPlanesDifferFromOthersOnlyInTheFirstBand) {
+  constexpr int W = 64, H = 16;
+  const Buffer luma(W, H, Placement::Aligned), chroma(W, H / 2, Placement::Aligned);
+  for (int y = 0; y < H; ++y) std::ranges::fill(luma.Row(y), static_cast<uint8_t>(y));
+  for (int y = 0; y < H / 2; ++y) std::ranges::fill(chroma.Row(y), static_cast<uint8_t>(9 * y));
+  // The rows that a call writes, plane by plane.
+  const auto convert = [&](Placement placement, FilterLayout layout) {
+    const int lumaRows = layout == FilterLayoutFirst ? H - 2 : H;
+    const int chromaRows = layout == FilterLayoutFirst ? H / 2 - 1 : H / 2;
+    const Buffer y(W, H, placement), cb(W / 2, H / 2, placement), cr(W / 2, H / 2, placement);
+    uint8_t* planes[] = {y.origin(), cb.origin(), cr.origin()};
+    const int steps[] = {y.step(), cb.step(), cr.step()};
+    EXPECT_EQ(ovkiYCbCr420ToYCrCb420_Filter_8u_P2P3R(luma.origin(), luma.step(), chroma.origin(),
+                                                     chroma.step(), planes, steps, {W, H}, layout),
+              StatusOk);
+    std::array<std::vector<uint8_t>, 3> out;
+    for (int i = 0; i < 3; ++i) {
+      const Buffer& plane = i == 0 ? y : i == 1 ? cb : cr;
+      for (int row = 0; row < (i == 0 ? lumaRows : chromaRows); ++row) {
+        out[i].insert(out[i].end(), plane.Row(row).begin(), plane.Row(row).end());
+      }
+    }
+    return out;
+  };
+  EXPECT_EQ(convert(Placement::Aligned, FilterLayoutWhole),
+            convert(Placement::Skewed, FilterLayoutWhole));
+
+  const auto aligned = convert(Placement::Aligned, FilterLayoutFirst);
+  const auto skewed = convert(Placement::Skewed, FilterLayoutFirst);
+  EXPECT_EQ(aligned[1], skewed[1]);
+  EXPECT_EQ(aligned[2], skewed[2]);
+  for (int row = 1; row < H - 2; ++row) {
+    // Rows r - 1, r, r + 1: avg(avg(a, b), avg(b, d)) gives r + 1, avg(b, avg(a, d)) gives r.
+    EXPECT_EQ(aligned[0][row * W + W - 1], row + 1) << row;
+    EXPECT_EQ(skewed[0][row * W], row) << row;
+  }
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ struct Pieces {
 
 Pieces Partition(ImageRect roi, ImageSize size, BayerGrid grid) {
   const Span region = ClipToImage(roi, size);
-  const Span interior = InteriorOf(region, size, grid);
+  const Span interior = AhdInteriorRect(region, size, grid);
   return {interior, StripsAround(region, interior)};
 }
 
@@ -104,9 +104,9 @@ TEST(AhdPartition, ThePiecesCoverTheRegionOnce) {
             if (!p.interior.IsEmpty()) {
               EXPECT_EQ(PhaseAt(grid, p.interior.x, p.interior.y), Rggb);
               EXPECT_EQ(p.interior.width % 2 + p.interior.height % 2, 0);
-              EXPECT_GE(std::min(p.interior.x, p.interior.y), InteriorMargin);
-              EXPECT_LE(p.interior.x + p.interior.width, size.width - InteriorMargin);
-              EXPECT_LE(p.interior.y + p.interior.height, size.height - InteriorMargin);
+              EXPECT_GE(std::min(p.interior.x, p.interior.y), AhdInteriorMargin);
+              EXPECT_LE(p.interior.x + p.interior.width, size.width - AhdInteriorMargin);
+              EXPECT_LE(p.interior.y + p.interior.height, size.height - AhdInteriorMargin);
             }
           }
         }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ovkcc.h"
+#include "support/buffer.h"
 #include "support/dice.h"
 
 namespace ovk::test {
@@ -129,10 +130,10 @@ TEST(CfaToRgb, GreenFollowsTheFlatterDirection) {
   }
 }
 
-// Whole rows take the vector body, single pixels the scalar form; both must give every bit alike.
+// Whole rows take the vector body, single pixels the scalar form; both must give every bit alike,
+// on noise and on samples of a few values, where gradients tie and averages round at every turn.
 template <class T>
-void ExpectPixelsAsAlone() {
-  const Mosaic<T> m = Mosaic<T>::Noise({45, 7}, sizeof(T));
+void ExpectPixelsAsAlone(const Mosaic<T>& m) {
   for (BayerGrid grid = 0; grid < 4; ++grid) {
     const Output<T> whole = Interpolate(m, grid, {0, 0, 45, 7});
     for (int y = 0; y < 7; ++y) {
@@ -142,6 +143,14 @@ void ExpectPixelsAsAlone() {
       }
     }
   }
+}
+
+template <class T>
+void ExpectPixelsAsAlone() {
+  ExpectPixelsAsAlone(Mosaic<T>::Noise({45, 7}, sizeof(T)));
+  Mosaic<T> few = Mosaic<T>::Noise({45, 7}, 5);
+  for (T& v : few.samples) v = static_cast<T>(v % 4 == 3 ? ~T{0} : v % 4);
+  ExpectPixelsAsAlone(few);
 }
 
 TEST(CfaToRgb, EveryPixelIsTheSameAlone) {
@@ -299,6 +308,33 @@ void ExpectTheBufferToBeScratch() {
 TEST(DemosaicAhd, TheWorkBufferIsScratch) {
   ExpectTheBufferToBeScratch<uint8_t>();
   ExpectTheBufferToBeScratch<uint16_t>();
+}
+
+// The least work buffer: 29 rows of the pitch and, in the last, which holds a map, that map's
+// width + 2 elements, ending at an inaccessible page. A 16-bit buffer of an odd step uses one byte
+// less of each row.
+template <class T>
+void ExpectTheLeastBufferToServe() {
+  const Mosaic<T> m = Mosaic<T>::Noise({31, 22}, 21);
+  for (const ImageRect roi :
+       {ImageRect{0, 0, 31, 22}, {3, 1, 17, 20}, {0, 0, 1, 22}, {7, 6, 14, 10}, {30, 21, 1, 1}}) {
+    const Output<T> expected = Demosaic(m, BayerGridGBRG, roi);
+    for (const int spare : {0, 1}) {
+      const int step = (roi.width + 6) * int{sizeof(T)} + spare;
+      const int pitch = sizeof(T) == 1 ? step : step & ~1;
+      const Buffer least(29 * pitch + (roi.width + 2) * int{sizeof(T)}, 1, Placement::PageEnd);
+      Output<T> out(roi.width, roi.height);
+      ASSERT_EQ(Ahd(m.samples.data(), roi, m.size, m.Step(), out.data(), out.Step(), BayerGridGBRG,
+                    reinterpret_cast<T*>(least.origin()), step),
+                StatusOk);
+      EXPECT_EQ(out, expected) << roi.x << ", " << roi.y << ", " << roi.width << ", " << spare;
+    }
+  }
+}
+
+TEST(DemosaicAhd, TheLeastWorkBufferServes) {
+  ExpectTheLeastBufferToServe<uint8_t>();
+  ExpectTheLeastBufferToServe<uint16_t>();
 }
 
 // A row's choices restart at the first pixel of each rectangle. Where the interior and the strips

@@ -23,6 +23,19 @@ TEST(CubeRoots, MatchTheStandardPowerFunction) {
   }
 }
 
+// The estimates come from a table of points over some binades; on either side of its ends, and of
+// a point's interval, the lanes still match.
+TEST(CubeRoots, MatchAtTheEdgesOfTheTable) {
+  for (const float edge : {0x1p-7f, 0.5f, 1.0f, 1.0078125f, 2.0f, 4.0f, 8.0f}) {
+    const uint32_t bits = std::bit_cast<uint32_t>(edge);
+    const F32x4 t = As<F32x4>(U32x4::Of(bits - 2, bits - 1, bits, bits + 1));
+    const F32x4 roots = CubeRoots(t, F32x4(-0.0f) == F32x4(0.0f));
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(roots[i], static_cast<float>(std::pow(double{t[i]}, ThirdOfSingle))) << t[i];
+    }
+  }
+}
+
 // 8-bit Lab and LUV take near roots where their samples have a margin to spare; every colour was
 // checked once, here a grid of them.
 TEST(CubeRoots, NearRootsGiveTheSameEightBitSamples) {

@@ -21,6 +21,7 @@ void ExpectSeparatesAndRejoins() {
 }
 
 TEST(Interleave, SeparatesAndRejoinsEverySampleSize) {
+  ExpectSeparatesAndRejoins<uint8_t, 2>();
   ExpectSeparatesAndRejoins<uint8_t, 3>();
   ExpectSeparatesAndRejoins<uint8_t, 4>();
   ExpectSeparatesAndRejoins<int16_t, 3>();

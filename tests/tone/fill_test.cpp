@@ -41,8 +41,9 @@ TEST(FillRow, RepeatsTheUnitFromTheRowsStartAtAnyAlignment) {
       {2, FillRowUnit2}, {3, FillRowUnit3},   {4, FillRowUnit4},  {6, FillRowUnit6},
       {8, FillRowUnit8}, {12, FillRowUnit12}, {16, FillRowUnit16}};
   for (const auto& [unit, fill] : members) {
-    Bytes pattern(64);  // the unit repeated over more than the 31 or 63 bytes that may be read
-    for (int i = 0; i < 64; ++i) pattern[i] = static_cast<uint8_t>(1 + i % unit);
+    // The unit repeated over just the 31 or 63 bytes that may be read, which the sanitizer guards.
+    Bytes pattern(16 % unit == 0 ? 31 : 63);
+    for (size_t i = 0; i < pattern.size(); ++i) pattern[i] = static_cast<uint8_t>(1 + i % unit);
     for (const int units : {1, 2, 5, 16, 17, 33, 60}) {
       for (const int skew : {0, 1, 5, 8, 15}) {
         for (const int32_t stream : {0, 1}) {

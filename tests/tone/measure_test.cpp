@@ -80,6 +80,32 @@ TEST(Extremum, NanFollowsTheLanes) {
   EXPECT_EQ(std::vector<float>(four, four + 4), (std::vector<float>{1, 2, 3, 4}));
 }
 
+// A NaN outlasts the maximum's fold only as sample 6 of the last block of eight that the call
+// takes, the last value of the lane that is the fold's last second operand. Blocks start after
+// the head that reaches a row's 16-byte boundary.
+TEST(Extremum, MaximumKeepsOnlyTheLastBlocksSixthNan) {
+  struct Case {
+    int offset, width, height, nanAt;
+    bool nan;
+  } const cases[] = {
+      {0, 8, 1, 6, true},   {0, 8, 1, 5, false}, {0, 8, 1, 7, false},  {0, 16, 1, 6, false},
+      {0, 16, 1, 14, true}, {1, 11, 1, 9, true}, {1, 11, 1, 6, false}, {1, 8, 1, 6, false},
+      {2, 10, 1, 8, true},  {3, 9, 1, 7, true},  {0, 8, 2, 6, false},  {0, 8, 2, 14, true},
+      {0, 7, 1, 6, false},
+  };
+  for (const Case& c : cases) {
+    Aligned image(std::vector<float>(24, 1.0f));
+    float* row = image.data + c.offset;
+    row[c.nanAt] = Nan;
+    float max = 0;
+    ImageMax32fKernel(row, 32, c.width, c.height, &max);
+    EXPECT_EQ(std::isnan(max), c.nan) << c.offset << " " << c.width << " " << c.nanAt;
+    if (!c.nan) {
+      EXPECT_EQ(max, 1.0f);
+    }
+  }
+}
+
 TEST(Extremum, BothAtOnceAgreeWithEachAlone) {
   std::vector<float> values;
   for (int i = 0; i < 4 * 23 * 3; ++i)
@@ -189,6 +215,50 @@ TEST(Sums, IntegersAreExactInEveryRegime) {
   sums[0] = 7;
   ImageSum8uC3Kernel(pixel, 0, 0, 3, sums);
   EXPECT_EQ(sums[0], 0);
+}
+
+// Integer sums are exact whatever the row addresses and steps, across the pieces in which long
+// rows reach the lanes, with the fourth channel of AC4 read and left out.
+template <class T>
+void ExpectExactSums(void (*kernel)(const T*, int, int, int, double*), int samples, int summed,
+                     int width) {
+  constexpr int Height = 3, Pad = 5;
+  const int rowSamples = width * samples + Pad;
+  std::vector<T> image(size_t(rowSamples) * Height + Pad);
+  uint32_t seed = 12345;
+  for (T& v : image) v = static_cast<T>(seed = seed * 1664525 + 1013904223, seed >> 16);
+  for (const bool bottomUp : {false, true}) {
+    for (int offset = 0; offset < 4; ++offset) {
+      const int step = (bottomUp ? -rowSamples : rowSamples) * int{sizeof(T)};
+      const T* first =
+          image.data() + offset + (bottomUp ? ptrdiff_t{rowSamples} * (Height - 1) : 0);
+      double sums[4] = {};
+      kernel(first, step, width, Height, sums);
+      for (int c = 0; c < summed; ++c) {
+        int64_t expected = 0;
+        for (int y = 0; y < Height; ++y) {
+          for (int x = 0; x < width; ++x)
+            expected += first[ptrdiff_t{y} * step / int{sizeof(T)} + x * samples + c];
+        }
+        ASSERT_EQ(sums[c], static_cast<double>(expected))
+            << samples << " " << width << " " << offset << " " << bottomUp << " " << c;
+      }
+    }
+  }
+}
+
+TEST(Sums, IntegersAreExactAtAnyAddress) {
+  for (const int width : {0, 1, 7, 17, 33, 100, 4097, 9000}) {
+    ExpectExactSums<uint8_t>(ImageSum8uKernel, 1, 1, width);
+    ExpectExactSums<uint8_t>(ImageSum8uC3Kernel, 3, 3, width);
+    ExpectExactSums<uint8_t>(ImageSum8uC4Kernel, 4, 4, width);
+    ExpectExactSums<uint8_t>(ImageSum8uAC4Kernel, 4, 3, width);
+    ExpectExactSums<int16_t>(ImageSum16sKernel, 1, 1, width);
+    ExpectExactSums<int16_t>(ImageSum16sC3Kernel, 3, 3, width);
+    ExpectExactSums<int16_t>(ImageSum16sC4Kernel, 4, 4, width);
+    ExpectExactSums<int16_t>(ImageSum16sAC4Kernel, 4, 3, width);
+  }
+  ExpectExactSums<int16_t>(ImageSum16sKernel, 1, 1, 262150);  // past a piece of 16-bit lanes
 }
 
 TEST(Sums, FloatsFollowTheirLanes) {

@@ -36,6 +36,20 @@ TEST(NoiseGenerator, KeepsToItsRange) {
   for (const float v : reals) EXPECT_TRUE(v >= -0.5f && v <= 0.5f) << v;
 }
 
+// The float kind forms the sum and the span of its range in single precision, the integer kind
+// exactly; equal ends give that value every time.
+TEST(NoiseGenerator, FormsItsRangeInTheKindsOwnPrecision) {
+  NoiseGenState state;
+  NoiseGenInit32f(&state, 16777216.0f, 1.0f, 0);
+  EXPECT_EQ(state.mean, 8388608.0);  // 16777217 has no float
+  EXPECT_EQ(state.scale, -16777215.0 * 0x1p-32);
+  NoiseGenInit16s(&state, 32767, 32767, 5);
+  EXPECT_EQ(state.mean, 32767.0);
+  std::vector<int16_t> same(5);
+  NoiseGenFill16s(same.data(), 5, &state);
+  EXPECT_EQ(same, std::vector<int16_t>(5, 32767));
+}
+
 TEST(NoiseGenerator, RefusesAndLeavesTheStateAsItWas) {
   NoiseGenState integer, real;
   NoiseGenInit16s(&integer, 0, 1024, 0);

@@ -315,3 +315,51 @@ TEST(ReduceBits, AnyBufferOfTheReportedSize) {
 
 }  // namespace
 }  // namespace ovk::test
+
+namespace ovk::test {
+namespace {
+
+// Noise enters the threshold by column modulo 1024 and by twice the row, so the thresholds repeat
+// every 1024 columns and every 512 rows, and differ between neighbours.
+TEST(ReduceBits, NoiseRepeatsEvery1024ColumnsAnd512Rows) {
+  constexpr int Width = 1024 + 8, Height = 512 + 2;
+  const auto out =
+      Apply("ovkiReduceBits_8u_C1R_ordered", {Width, Height},
+            {std::vector<uint8_t>(Width * Height, 100)}, Method(DitherBayer, 2, 50))[0];
+  const auto at = [&](int x, int y) { return out[ptrdiff_t{y} * Width + x]; };
+  int changes = 0;
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < Width; ++x) {
+      ASSERT_EQ(at(x, y), at(x, y + 512)) << x << " " << y;
+      if (x < 8) {
+        ASSERT_EQ(at(x, y), at(x + 1024, y)) << x << " " << y;
+      }
+      if (x > 0) changes += at(x, y) != at(x - 1, y);
+    }
+  }
+  EXPECT_GT(changes, 100);
+}
+
+// A pixel's level does not depend on the pixels to its right, in whole groups or alone, in every
+// layout; the AC4 rows of bytes keep their fourth samples also where groups of four are written
+// whole.
+TEST(ReduceBits, OrderedDitherRowsDoNotDependOnTheirWidth) {
+  constexpr int Wide = 11;
+  for (const auto& [layout, samples] : {std::pair{"C1R", 1}, {"C3R", 3}, {"AC4R", 4}, {"C4R", 4}}) {
+    for (const uint32_t noise : {0u, 40u}) {
+      const std::string label = std::string("ovkiReduceBits_8u_") + layout + "_ordered";
+      std::vector<uint8_t> src;
+      for (int i = 0; i < Wide * samples; ++i) src.push_back(static_cast<uint8_t>(i * 89 % 256));
+      const auto wide = Apply(label, {Wide, 1}, {src}, Method(DitherBayer, 3, noise))[0];
+      for (int width = 1; width < Wide; ++width) {
+        const std::vector<uint8_t> part(src.begin(), src.begin() + width * samples);
+        EXPECT_EQ((Apply(label, {width, 1}, {part}, Method(DitherBayer, 3, noise))[0]),
+                  std::vector<uint8_t>(wide.begin(), wide.begin() + width * samples))
+            << label << " " << noise << " " << width;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ovk::test
