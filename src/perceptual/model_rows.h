@@ -2,7 +2,6 @@
 // MapInFloats (sample_encoding.h) runs it on every four pixels of a block.
 #pragma once
 
-#include "frame/checks.h"
 #include "frame/layouts.h"
 #include "frame/walk.h"
 #include "perceptual/sample_encoding.h"
