@@ -4,6 +4,7 @@
 #include "frame/chroma_layouts.h"
 #include "simd/bundle.h"
 #include "simd/convert.h"
+#include "simd/interleave.h"
 #include "simd/shuffle.h"
 
 namespace ovk::chromalayout {
@@ -18,13 +19,7 @@ struct Pixels {
 };
 
 // The even and the odd bytes of a and then b.
-inline Pair<U8x16> Unzip(U8x16 a, U8x16 b) {
-  const auto part = [&](int shift) {
-    const auto pick = [&](U8x16 v) { return As<I16x8>((As<U16x8>(v) >> shift) & 0xFF); };
-    return PackSaturated<uint8_t>(Pair<I16x8>{pick(a), pick(b)});
-  };
-  return {part(0), part(8)};
-}
+inline Pair<U8x16> Unzip(U8x16 a, U8x16 b) { return Deinterleave(Pair<U8x16>{a, b}); }
 
 // The chroma samples of a block, with their count: loads and stores of one chroma channel.
 template <ImageSize S>
