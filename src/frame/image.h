@@ -42,6 +42,12 @@ struct Row {
     return {Generate<PlaneCount<L>>(advance), layout};
   }
 
+  // Moves the row on by `columns`, which is a whole number of cells in every plane.
+  void Advance(ptrdiff_t columns) {
+    Unroll<PlaneCount<L>>(
+        [&](auto i) { planes[i] += columns / L::Planes[i].columns * L::Planes[i].bytes; });
+  }
+
   auto Load() const {
     return std::apply([&](auto... plane) { return layout.Load(plane...); }, planes);
   }

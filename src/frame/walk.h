@@ -73,11 +73,13 @@ class PartialBlock {
 
 // Out of line so that whole and partial blocks share one copy of the step's code, and with its
 // arguments by value so that the compiler knows that no store can change them.
+// The rows are advanced plane by plane: rebuilding a whole row each time leaves the compiler a
+// copy of it in memory, which the next step then reads back.
 template <int BlockSize, class Step, class... Rows>
 [[gnu::noinline, gnu::flatten]] void RunBlocks(int blocks, Step step, Rows... rows) {
   for (; blocks > 0; --blocks) {
     step(rows...);
-    ((rows = rows.From(BlockSize)), ...);
+    (rows.Advance(BlockSize), ...);
   }
 }
 
