@@ -47,15 +47,15 @@ constexpr bool StreamsThreeChannelFloats(ImageSize size) { return 3 * PixelCount
 // The most pixels that one pass of the walker takes from an image that is one long run.
 constexpr int64_t LongestRun = int64_t{1} << 28;
 
-// Calls kernel(srcRow, dstRow, pixels) for every row, or, where both images are contiguous, for
-// the whole image as one run (in pieces that an int can count), so that the body is not
-// interrupted at the ends of rows.
 // Whether each step is exactly the bytes of a row, so that the rows follow one another. The row's
 // bytes are counted wide enough not to wrap round to a small step.
 constexpr bool IsRowLength(int64_t step, int width, int pixelBytes) {
   return step == int64_t{width} * pixelBytes;
 }
 
+// Calls kernel(srcRow, dstRow, pixels) for every row, or, where both images are contiguous, for
+// the whole image as one run (in pieces that an int can count), so that the body is not
+// interrupted at the ends of rows.
 template <class From, class To, class Kernel>
 void EachRowOrRun(const SrcImage<From>& src, const DstImage<To>& dst, ImageSize size,
                   const Kernel& kernel) {
@@ -78,12 +78,12 @@ void EachRowOrRun(const SrcImage<From>& src, const DstImage<To>& dst, ImageSize 
 template <class Layout, class Form>
 constexpr auto TwistRowKernel = MapRowWith<Layout, Layout, Form>;
 
-// A twist, whose matrix must not be null either.
-template <class Form, Checks Rules = TwistChecks, class From, class To, class Work>
+// Calls work(src, dst, size) as Convert does, for a twist, whose matrix is tested first.
+template <class From, class To, class Work>
 Status TwistImage(const SrcImage<From>& src, const DstImage<To>& dst, ImageSize size,
                   const void* twist, Work work) {
   if (twist == nullptr) return StatusNullPointer;
-  return Convert<Rules>(src, dst, size, work);
+  return Convert<TwistChecks>(src, dst, size, work);
 }
 
 }  // namespace ovk::linear
