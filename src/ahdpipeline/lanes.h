@@ -37,6 +37,5 @@ inline I16x8 Above(I16x8 a, I16x8 limit) { return a > limit; }
 // For one element at a time; vectors find their own by their namespace.
 constexpr int Min(int a, int b) { return a < b ? a : b; }
 constexpr int Max(int a, int b) { return a < b ? b : a; }
-constexpr int Select(bool mask, int yes, int no) { return mask ? yes : no; }
 
 }  // namespace ovk::ahd

@@ -22,21 +22,10 @@ constexpr auto AhdInterior8u = AhdInterior<uint8_t>;
 constexpr auto AhdInterior16u = AhdInterior<uint16_t>;
 
 template <class T>
-struct Passes;
-template <>
-struct Passes<uint8_t> {
-  static constexpr auto Interior = AhdInterior8u;
-  static constexpr auto Strip = AhdStrip8u;
-};
-template <>
-struct Passes<uint16_t> {
-  static constexpr auto Interior = AhdInterior16u;
-  static constexpr auto Strip = AhdStrip16u;
-};
-
-template <class T>
 Status AhdDriver(const T* src, ImageRect roi, ImageSize size, int srcStep, T* dst, int dstStep,
                  BayerGrid grid, T* buffer, int bufferStep) {
+  constexpr auto Interior = ahd::BySample<T, AhdInterior8u, AhdInterior16u>();
+  constexpr auto Strip = ahd::BySample<T, AhdStrip8u, AhdStrip16u>();
   const Span region = ahd::ClipToImage(roi, size);
   if (region.IsEmpty()) return StatusOk;
   if (buffer == nullptr) return StatusNullPointer;
@@ -50,14 +39,13 @@ Status AhdDriver(const T* src, ImageRect roi, ImageSize size, int srcStep, T* ds
   };
   const Span interior = ahd::AhdInteriorRect(region, size, grid);
   if (!interior.IsEmpty()) {
-    Passes<T>::Interior(src, srcStep, out(interior), interior.AsRect(), dstStep,
-                        reinterpret_cast<uint8_t*>(buffer), bufferStep);
+    Interior(src, srcStep, out(interior), interior.AsRect(), dstStep,
+             reinterpret_cast<uint8_t*>(buffer), bufferStep);
   }
   for (const Span& strip : ahd::StripsAround(region, interior)) {
     if (strip.IsEmpty()) continue;
-    Passes<T>::Strip(src, srcStep, strip.AsRect(), reinterpret_cast<T*>(out(strip)), dstStep,
-                     buffer, bufferStep, ahd::PhaseAt(grid, strip.x, strip.y), size.width - 1,
-                     size.height - 1);
+    Strip(src, srcStep, strip.AsRect(), reinterpret_cast<T*>(out(strip)), dstStep, buffer,
+          bufferStep, ahd::PhaseAt(grid, strip.x, strip.y), size.width - 1, size.height - 1);
   }
   return StatusOk;
 }

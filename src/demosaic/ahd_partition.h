@@ -7,21 +7,9 @@
 #include <cstdint>
 
 #include "ahdpipeline/sites.h"
-#include "ovkcc/types.h"
+#include "demosaic/region.h"
 
 namespace ovk::ahd {
-
-// A rectangle in image coordinates, in integers wide enough for any region that a caller gives.
-struct Span {
-  int64_t x, y, width, height;
-
-  bool IsEmpty() const { return width < 1 || height < 1; }
-  ImageRect AsRect() const {
-    const auto narrow = [](int64_t v) { return static_cast<int32_t>(v); };
-    return {narrow(x), narrow(y), narrow(width), narrow(height)};
-  }
-  bool operator==(const Span&) const = default;
-};
 
 // The interior keeps 5 samples from every edge: 3 of window and 2 of green interpolation.
 constexpr int64_t AhdInteriorMargin = 5;
@@ -34,20 +22,10 @@ constexpr AhdPhase PhaseAt(BayerGrid grid, int64_t x, int64_t y) {
   return p;
 }
 
-// A region that starts left of or above the image moves to its edge and keeps its width and
-// height as far as the image reaches; callers rely on it.
-constexpr Span ClipToImage(ImageRect roi, ImageSize size) {
-  const int64_t x = std::max(roi.x, 0), y = std::max(roi.y, 0);
-  return {x, y, std::min<int64_t>(roi.width, size.width - x),
-          std::min<int64_t>(roi.height, size.height - y)};
-}
-
 // The interior starts on a red site of a red row and has an even width and height. When it is
 // empty, its origin still lies within the region, so that the strips around it cover the region.
 constexpr Span AhdInteriorRect(Span region, ImageSize size, BayerGrid grid) {
-  int64_t x = std::max(region.x, AhdInteriorMargin), y = std::max(region.y, AhdInteriorMargin);
-  int64_t width = std::min(region.x + region.width, size.width - AhdInteriorMargin) - x;
-  int64_t height = std::min(region.y + region.height, size.height - AhdInteriorMargin) - y;
+  auto [x, y, width, height] = InsideMargin(region, size, AhdInteriorMargin);
   AhdPhase p = PhaseAt(grid, x, y);
   if (p == Bggr || p == Grbg) ++x, --width, p = PhaseRight(p);
   width &= ~int64_t{1};

@@ -2,6 +2,7 @@
 
 #include "demosaic/cfa_border.h"
 #include "demosaic/cfa_interior.h"
+#include "demosaic/region.h"
 #include "frame/exports.h"
 
 namespace ovk {
@@ -11,15 +12,10 @@ using namespace cfa;
 
 constexpr int CfaInteriorMargin = 2;
 
-// The part of the clipped region that lies at least the margin inside the image; it may be empty.
-constexpr Region CfaInteriorRect(Region clipped, ImageSize size) {
-  const ptrdiff_t x0 = std::max<ptrdiff_t>(clipped.x, CfaInteriorMargin);
-  const ptrdiff_t y0 = std::max<ptrdiff_t>(clipped.y, CfaInteriorMargin);
-  const ptrdiff_t x1 =
-      std::min<ptrdiff_t>(clipped.x + clipped.width, size.width - CfaInteriorMargin);
-  const ptrdiff_t y1 =
-      std::min<ptrdiff_t>(clipped.y + clipped.height, size.height - CfaInteriorMargin);
-  return {x0, y0, x1 - x0, y1 - y0};
+// A region of the image, narrowed to the integers that the passes count in.
+constexpr Region Narrow(ahd::Span s) {
+  const auto narrow = [](int64_t v) { return static_cast<ptrdiff_t>(v); };
+  return {narrow(s.x), narrow(s.y), narrow(s.width), narrow(s.height)};
 }
 
 template <class T>
@@ -33,43 +29,31 @@ constexpr auto CfaInterior8u = Interior<uint8_t>;
 constexpr auto CfaInterior16u = Interior<uint16_t>;
 
 template <class T>
-struct Passes;
-template <>
-struct Passes<uint8_t> {
-  static constexpr auto Border = CfaBorder8u;
-  static constexpr auto Interior = CfaInterior8u;
-};
-template <>
-struct Passes<uint16_t> {
-  static constexpr auto Border = CfaBorder16u;
-  static constexpr auto Interior = CfaInterior16u;
-};
-
-template <class T>
 Status CfaToRgb(const T* src, ImageRect roi, ImageSize size, int srcStep, T* dst, int dstStep,
                 BayerGrid grid) {
+  constexpr auto Border = ahd::BySample<T, CfaBorder8u, CfaBorder16u>();
+  constexpr auto Interior = ahd::BySample<T, CfaInterior8u, CfaInterior16u>();
   if (src == nullptr || dst == nullptr) return StatusNullPointer;
   if (size.width < 2 || size.height < 2) return StatusBadSize;
   if (grid < BayerGridBGGR || grid > BayerGridGRBG) return StatusBadArgument;
   if (roi.x < 0 || roi.y < 0) return StatusBadSize;
 
-  // Only the right and bottom edges clip; the origin stays.
-  const int width = static_cast<int>(std::min<int64_t>(roi.width, int64_t{size.width} - roi.x));
-  const int height = static_cast<int>(std::min<int64_t>(roi.height, int64_t{size.height} - roi.y));
-  if (width < 1 || height < 1) return StatusOk;
+  // The origin lies in the image, so only the right and bottom edges clip.
+  const ahd::Span clipped = ahd::ClipToImage(roi, size);
+  if (clipped.IsEmpty()) return StatusOk;
 
   const Source<T> image(reinterpret_cast<const uint8_t*>(src), srcStep);
   const Destination<T> out(reinterpret_cast<uint8_t*>(dst), dstStep);
-  const Region clipped{roi.x, roi.y, width, height};
-  Passes<T>::Border(image, size, clipped, grid, out);
+  Border(image, size, Narrow(clipped), grid, out);
 
-  const Region interior = CfaInteriorRect(clipped, size);
-  if (interior.width > 0 && interior.height > 0) {
+  const ahd::Span inside = ahd::InsideMargin(clipped, size, CfaInteriorMargin);
+  if (!inside.IsEmpty()) {
+    const Region interior = Narrow(inside);
     const uint8_t* at =
         ahd::RowAt(image.origin, image.step, interior.y) + interior.x * ptrdiff_t{sizeof(T)};
     uint8_t* to = ahd::RowAt(out.origin, out.step, interior.y - roi.y) +
                   3 * (interior.x - roi.x) * ptrdiff_t{sizeof(T)};
-    Passes<T>::Interior({at, image.step}, interior, grid, {to, out.step});
+    Interior({at, image.step}, interior, grid, {to, out.step});
   }
   return StatusOk;
 }

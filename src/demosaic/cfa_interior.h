@@ -16,8 +16,7 @@ struct Interpolated {
   V own, green, other;
 };
 
-// For one pixel at a time.
-using ahd::Select;
+// For one pixel at a time; Select has its own form for single values.
 inline int AbsDifference(int a, int b) { return a < b ? b - a : a - b; }
 inline bool NotAbove(int a, int b) { return a <= b; }
 

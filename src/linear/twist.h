@@ -78,12 +78,12 @@ void EachRowOrRun(const SrcImage<From>& src, const DstImage<To>& dst, ImageSize 
 template <class Layout, class Form>
 constexpr auto TwistRowKernel = MapRowWith<Layout, Layout, Form>;
 
-// A twist, whose matrix must not be null either.
-template <class Form, Checks Rules = TwistChecks, class From, class To, class Work>
+// Calls work(src, dst, size) as Convert does, for a twist, whose matrix is tested first.
+template <class From, class To, class Work>
 Status TwistImage(const SrcImage<From>& src, const DstImage<To>& dst, ImageSize size,
                   const void* twist, Work work) {
   if (twist == nullptr) return StatusNullPointer;
-  return Convert<Rules>(src, dst, size, work);
+  return Convert<TwistChecks>(src, dst, size, work);
 }
 
 }  // namespace ovk::linear

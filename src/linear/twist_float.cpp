@@ -17,8 +17,7 @@ using FP3 = P3<float>;
 template <class Layout>
 Status Twist(const SrcImage<Layout>& src, const DstImage<Layout>& dst, ImageSize size,
              TwistMatrix twist) {
-  if (twist == nullptr) return StatusNullPointer;
-  return Convert<TwistChecks>(src, dst, size, [&](const auto& in, const auto& out, ImageSize all) {
+  return TwistImage(src, dst, size, twist, [&](const auto& in, const auto& out, ImageSize all) {
     EachRow<TwistRowKernel<Layout, TwistColumns>>(in, out, all, TwistColumns(twist));
   });
 }
@@ -41,7 +40,6 @@ void TwistRun(SrcRow<Layout> src, DstRow<Layout> dst, int pixels, const Form& fo
 
 Status OVK_CALL ovkiColorTwist_32f_C3R(const float* src, int srcStep, float* dst, int dstStep,
                                        ImageSize roiSize, const float twist[3][4]) {
-  if (twist == nullptr) return StatusNullPointer;
   const auto work = [&](const SrcImage<F3>& in, const DstImage<F3>& out, ImageSize all) {
     const TwistColumns form(twist);
     const bool large = StreamsThreeChannelFloats(all);
@@ -50,8 +48,7 @@ Status OVK_CALL ovkiColorTwist_32f_C3R(const float* src, int srcStep, float* dst
     });
     if (large) StoreFence();
   };
-  return Convert<TwistChecks>(SrcImage<F3>{src, srcStep}, DstImage<F3>{dst, dstStep}, roiSize,
-                              work);
+  return TwistImage(SrcImage<F3>{src, srcStep}, DstImage<F3>{dst, dstStep}, roiSize, twist, work);
 }
 
 Status OVK_CALL ovkiColorTwist_32f_C3IR(float* srcDst, int srcDstStep, ImageSize roiSize,
@@ -82,7 +79,6 @@ Status OVK_CALL ovkiColorTwist_32f_IP3R(float* const srcDst[3], int srcDstStep, 
 // Rows whose source and destination both start at a multiple of 16 are streamed, at any size.
 Status OVK_CALL ovkiColorTwist_32f_C4R(const float* src, int srcStep, float* dst, int dstStep,
                                        ImageSize roiSize, const float twist[4][4]) {
-  if (twist == nullptr) return StatusNullPointer;
   const auto work = [&](const SrcImage<F4>& in, const DstImage<F4>& out, ImageSize all) {
     const Twist4x4 form(twist);
     EachRowOrRun(in, out, all, [&](SrcRow<F4> from, DstRow<F4> to, int pixels) {
@@ -90,8 +86,7 @@ Status OVK_CALL ovkiColorTwist_32f_C4R(const float* src, int srcStep, float* dst
     });
     StoreFence();
   };
-  return Convert<TwistChecks>(SrcImage<F4>{src, srcStep}, DstImage<F4>{dst, dstStep}, roiSize,
-                              work);
+  return TwistImage(SrcImage<F4>{src, srcStep}, DstImage<F4>{dst, dstStep}, roiSize, twist, work);
 }
 
 }  // namespace ovk

@@ -13,8 +13,7 @@ using namespace linear;
 template <class Layout>
 Status Twist(const SrcImage<Layout>& src, const DstImage<Layout>& dst, ImageSize size,
              TwistMatrix twist) {
-  if (twist == nullptr) return StatusNullPointer;
-  return Convert<TwistChecks>(src, dst, size, [&](const auto& in, const auto& out, ImageSize all) {
+  return TwistImage(src, dst, size, twist, [&](const auto& in, const auto& out, ImageSize all) {
     using Form = TwistToIntegers<typename Layout::Sample>;
     const Form form(twist);
     const NearestForTheCall nearest;

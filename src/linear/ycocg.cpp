@@ -10,7 +10,7 @@ using namespace linear;
 
 // The 8-bit planes hold Co and Cg plus 128, and the colour side is R, G, B.
 using Rgb8 = C3<uint8_t>;
-using Planes8 = LayoutP3<uint8_t>;
+using Planes8 = YCoCgPlanes<uint8_t>;
 
 // The Co or Cg of +32768 that 16-bit planes cannot hold saturates to 32767, in every column.
 using Saturating = WideningAndSaturating<PlainForward>;
@@ -67,13 +67,13 @@ Status OVK_CALL ovkiSBGRToYCoCg_16s32s_C4P3R(const int16_t* src, int srcStep, in
 
 Status OVK_CALL ovkiSBGRToYCoCg_16s_C3P3R(const int16_t* src, int srcStep, int16_t* const dst[3],
                                           int dstStep, ImageSize roiSize) {
-  return YCoCgImage<Saturating, SizeTested, Bgr3<int16_t>, LayoutP3<int16_t>>(
+  return YCoCgImage<Saturating, SizeTested, Bgr3<int16_t>, YCoCgPlanes<int16_t>>(
       {src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiSBGRToYCoCg_16s_C4P3R(const int16_t* src, int srcStep, int16_t* const dst[3],
                                           int dstStep, ImageSize roiSize) {
-  return YCoCgImage<Saturating, SizeTested, Bgr4<int16_t>, LayoutP3<int16_t>>(
+  return YCoCgImage<Saturating, SizeTested, Bgr4<int16_t>, YCoCgPlanes<int16_t>>(
       {src, srcStep}, {dst, dstStep}, roiSize);
 }
 
@@ -92,13 +92,13 @@ Status OVK_CALL ovkiYCoCgToSBGR_32s16s_P3C4R(const int32_t* const src[3], int sr
 
 Status OVK_CALL ovkiYCoCgToSBGR_16s_P3C3R(const int16_t* const src[3], int srcStep, int16_t* dst,
                                           int dstStep, ImageSize roiSize) {
-  return YCoCgImage<InPlace<PlainInverse>, SizeUntested, LayoutP3<int16_t>, Bgr3<int16_t>>(
+  return YCoCgImage<InPlace<PlainInverse>, SizeUntested, YCoCgPlanes<int16_t>, Bgr3<int16_t>>(
       {src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiYCoCgToSBGR_16s_P3C4R(const int16_t* const src[3], int srcStep, int16_t* dst,
                                           int dstStep, ImageSize roiSize, int16_t alpha) {
-  return YCoCgImage<InPlace<PlainInverse>, SizeTested, LayoutP3<int16_t>, Bgr4SetAlpha<int16_t>>(
+  return YCoCgImage<InPlace<PlainInverse>, SizeTested, YCoCgPlanes<int16_t>, Bgr4SetAlpha<int16_t>>(
       {src, srcStep}, {dst, dstStep, alpha}, roiSize);
 }
 

@@ -20,7 +20,7 @@ using Bgr4SetAlpha = Reversed<C4Filled<T>>;
 // Y, Co and Cg planes, with one step. Where the other side has samples half their size, a load or
 // store moves two vectors per plane.
 template <class T>
-using LayoutP3 = P3<T>;
+using YCoCgPlanes = P3<T>;
 template <class T>
 using WideYCoCgPlanes = Multiple<P3<T>, 2>;
 

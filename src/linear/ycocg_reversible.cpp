@@ -74,28 +74,28 @@ Status OVK_CALL ovkiYCoCgToSBGR_Rev_32s16s_P3C4R(const int32_t* const src[3], in
 Status OVK_CALL ovkiSBGRToYCoCg_Rev_16s_C3P3R(const int16_t* src, int srcStep,
                                               int16_t* const dst[3], int dstStep,
                                               ImageSize roiSize) {
-  return YCoCgImage<InPlace<LiftForward>, SizeUntested, Bgr3<int16_t>, LayoutP3<int16_t>>(
+  return YCoCgImage<InPlace<LiftForward>, SizeUntested, Bgr3<int16_t>, YCoCgPlanes<int16_t>>(
       {src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiSBGRToYCoCg_Rev_16s_C4P3R(const int16_t* src, int srcStep,
                                               int16_t* const dst[3], int dstStep,
                                               ImageSize roiSize) {
-  return YCoCgImage<InPlace<LiftForward>, SizeUntested, Bgr4<int16_t>, LayoutP3<int16_t>>(
+  return YCoCgImage<InPlace<LiftForward>, SizeUntested, Bgr4<int16_t>, YCoCgPlanes<int16_t>>(
       {src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiYCoCgToSBGR_Rev_16s_P3C3R(const int16_t* const src[3], int srcStep,
                                               int16_t* dst, int dstStep, ImageSize roiSize) {
-  return YCoCgImage<InPlace<LiftInverse>, SizeUntested, LayoutP3<int16_t>, Bgr3<int16_t>>(
+  return YCoCgImage<InPlace<LiftInverse>, SizeUntested, YCoCgPlanes<int16_t>, Bgr3<int16_t>>(
       {src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiYCoCgToSBGR_Rev_16s_P3C4R(const int16_t* const src[3], int srcStep,
                                               int16_t* dst, int dstStep, ImageSize roiSize,
                                               int16_t alpha) {
-  return YCoCgImage<InPlace<LiftInverse>, SizeUntested, LayoutP3<int16_t>, Bgr4SetAlpha<int16_t>>(
-      {src, srcStep}, {dst, dstStep, alpha}, roiSize);
+  return YCoCgImage<InPlace<LiftInverse>, SizeUntested, YCoCgPlanes<int16_t>,
+                    Bgr4SetAlpha<int16_t>>({src, srcStep}, {dst, dstStep, alpha}, roiSize);
 }
 
 }  // namespace ovk

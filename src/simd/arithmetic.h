@@ -34,6 +34,11 @@ Vec<T> Select(Vec<M> mask, Vec<T> yes, Vec<T> no) {
   return Select(As<Vec<T>>(mask), yes, no);
 }
 
+// For one value, so that arithmetic written over lanes serves a pixel at a time as well.
+template <class T>
+requires std::is_arithmetic_v<T>
+constexpr T Select(bool mask, T yes, std::type_identity_t<T> no) { return mask ? yes : no; }
+
 // Bit i is the top bit of lane i.
 inline unsigned TopBits(U8x16 v) { return _mm_movemask_epi8(v.raw); }
 inline unsigned TopBits(F32x4 v) { return _mm_movemask_ps(v.raw); }

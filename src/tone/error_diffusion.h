@@ -65,12 +65,12 @@ struct DiffusedLevel {
     F q = ToFloat(Truncate(v * Lanes<F>(steps.inverse))) * step;
     F r = v - q;
     const auto up = r > threshold;
-    q = Choose(up, q + step, q);
-    r = Choose(up, v - q, r);
-    error = Choose(Either(atTop, below), Lanes<F>(0.0f), r);
+    q = Select(up, q + step, q);
+    r = Select(up, v - q, r);
+    error = Select(Either(atTop, below), Lanes<F>(0.0f), r);
     using I = decltype(Truncate(v));
-    return Choose(atTop, static_cast<I>(Pair::DstMax),
-                  Choose(below, static_cast<I>(Pair::DstMin),
+    return Select(atTop, static_cast<I>(Pair::DstMax),
+                  Select(below, static_cast<I>(Pair::DstMin),
                          Pair::template Sample<FloydSteinbergKernel>(q)));
   }
 

@@ -39,7 +39,7 @@ struct NearestLevel {
   auto operator()(F working, F /*unused*/) const {
     const F x = Pair::FromFloat ? working : working * Lanes<F>(UnitScale);
     F q = ToFloat(Truncate(Lanes<F>(l) * x)) * Lanes<F>(c);
-    q = Choose(Lanes<F>(h) < x - q, q + Lanes<F>(c), q);
+    q = Select(Lanes<F>(h) < x - q, q + Lanes<F>(c), q);
     return Truncate(q * Lanes<F>(Pair::DstTop)) - Pair::DstOffset;  // saturated by the store
   }
 
@@ -53,7 +53,7 @@ struct ThresholdLevel {
   template <class F>
   auto operator()(F x, F threshold) const {
     F q = ToFloat(Truncate(x * Lanes<F>(steps.inverse))) * Lanes<F>(steps.step);
-    q = Choose(threshold < x - q, q + Lanes<F>(steps.step), q);
+    q = Select(threshold < x - q, q + Lanes<F>(steps.step), q);
     return Pair::template Sample<RoundsLevels>(q);
   }
 

@@ -20,11 +20,6 @@ F Lanes(float value) {
   return static_cast<F>(value);
 }
 
-inline float Choose(bool condition, float yes, float no) { return condition ? yes : no; }
-inline int32_t Choose(bool condition, int32_t yes, int32_t no) { return condition ? yes : no; }
-inline F32x4 Choose(F32x4 mask, F32x4 yes, F32x4 no) { return Select(mask, yes, no); }
-inline I32x4 Choose(F32x4 mask, I32x4 yes, I32x4 no) { return Select(As<I32x4>(mask), yes, no); }
-
 // As the vector forms: the first argument unless it is NaN or on the wrong side.
 inline float Larger(float a, float b) { return a > b ? a : b; }
 inline float Smaller(float a, float b) { return a < b ? a : b; }

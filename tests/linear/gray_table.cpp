@@ -22,8 +22,6 @@ Arguments AnyWeights(Trial& trial) {
 const Traits Weighted8u{.parameters = AnyWeights<float>};
 const Traits Weighted{.roundsSteps = true, .parameters = AnyWeights<float>};
 const Traits Weighted64f{.parameters = AnyWeights<double>};
-const Traits RoundsSteps{.roundsSteps = true};
-const Traits Alpha{.parameters = AnyAlpha};
 const Traits FloatAlpha{.parameters = [](Trial& trial) {
   return Arguments{std::bit_cast<float>(trial.dice().Bits())};
 }};
@@ -51,8 +49,8 @@ const AddExports Gray{
     {NAMED(ovkiGrayToRGB_8u_C1C3R), C1(), C3(), 0xB4BAA820},
     {NAMED(ovkiGrayToRGB_16u_C1C3R), C1(U16), C3(U16), 0x0790B3A0},
     {NAMED(ovkiGrayToRGB_32f_C1C3R), C1(F32), C3(F32), 0xFF872580},
-    {NAMED(ovkiGrayToRGB_8u_C1C4R), C1(), C4(), 0x1E3D1960, Alpha},
-    {NAMED(ovkiGrayToRGB_16u_C1C4R), C1(U16), C4(U16), 0xBD024260, Alpha},
+    {NAMED(ovkiGrayToRGB_8u_C1C4R), C1(), C4(), 0x1E3D1960, TakesAlpha},
+    {NAMED(ovkiGrayToRGB_16u_C1C4R), C1(U16), C4(U16), 0xBD024260, TakesAlpha},
     {NAMED(ovkiGrayToRGB_32f_C1C4R), C1(F32), C4(F32), 0x1BA1CD60, FloatAlpha},
 };
 // clang-format on

@@ -6,7 +6,6 @@ namespace {
 using namespace format;
 
 const Traits Unsized{.minSize = {0, 0}};
-const Traits Alpha{.parameters = AnyAlpha};
 const Traits UnsizedAlpha{.minSize = {0, 0}, .parameters = AnyAlpha};
 
 // clang-format off
@@ -22,9 +21,9 @@ const AddExports Plain{
     {NAMED(ovkiSBGRToYCoCg_16s_C3P3R), C3(S16), P3(S16), 0xBEA70720},
     {NAMED(ovkiSBGRToYCoCg_16s_C4P3R), C4(S16), P3(S16), 0x2DF7C040},
     {NAMED(ovkiYCoCgToSBGR_32s16s_P3C3R), P3(S32), C3(S16), 0x8AEDA140},
-    {NAMED(ovkiYCoCgToSBGR_32s16s_P3C4R), P3(S32), C4(S16), 0xEEB1AB40, Alpha},
+    {NAMED(ovkiYCoCgToSBGR_32s16s_P3C4R), P3(S32), C4(S16), 0xEEB1AB40, TakesAlpha},
     {NAMED(ovkiYCoCgToSBGR_16s_P3C3R), P3(S16), C3(S16), 0x340B2820, Unsized},
-    {NAMED(ovkiYCoCgToSBGR_16s_P3C4R), P3(S16), C4(S16), 0xCC18EE00, Alpha},
+    {NAMED(ovkiYCoCgToSBGR_16s_P3C4R), P3(S16), C4(S16), 0xCC18EE00, TakesAlpha},
 };
 
 const AddExports Reversible{

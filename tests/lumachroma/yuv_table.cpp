@@ -36,7 +36,7 @@ const AddExports FullResolution{
     {NAMED(ovkiRGBToYUV_8u_AC4P4R), C4(), P4(), 0x33300EC0, PlanesAfterSize},
     {NAMED(ovkiYUVToRGB_8u_C3R), C3(), C3(), 0x463EB9C0},
     {NAMED(ovkiYUVToRGB_8u_AC4R), AC4(), AC4(), 0xA07889A0},
-    {NAMED(ovkiYUVToRGB_8u_C3C4R), C3(), C4(), 0x1D750420, {.parameters = AnyAlpha}},
+    {NAMED(ovkiYUVToRGB_8u_C3C4R), C3(), C4(), 0x1D750420, TakesAlpha},
     {NAMED(ovkiYUVToRGB_8u_P3C3R), P3(), C3(), 0xC1BA10E0, PlanesAfterSize},
     {NAMED(ovkiYUVToRGB_8u_P3R), P3(), P3(), 0x42666360, PlanesAfterSize},
 };

@@ -104,4 +104,9 @@ struct AddExports {
 // Traits::parameters for an integer alpha value.
 Arguments AnyAlpha(Trial& trial);
 
+// The traits that lines of many families share.
+inline const Traits TakesAlpha{.parameters = AnyAlpha};
+inline const Traits RoundsSteps{.roundsSteps = true};
+inline const Traits TestsSteps{.testsSteps = true};
+
 }  // namespace ovk::test
