@@ -72,7 +72,12 @@ struct AC4 {
 
   static Triple<Vec<T>> Load(const uint8_t* samples) {
     const Quad<Vec<T>> channels = C4<T>::Load(samples);
-    return {channels[0], channels[1], channels[2]};
+    // Filled one by one: built with braces from the four, the three are left behind in memory too.
+    Triple<Vec<T>> colours;
+    colours[0] = channels[0];
+    colours[1] = channels[1];
+    colours[2] = channels[2];
+    return colours;
   }
 
   template <StoreMode Mode>
