@@ -52,31 +52,59 @@ Status GrayOf(const T* src, int srcStep, T* dst, int dstStep, ImageSize size,
                                    });
 }
 
-// Doubles, pixel by pixel. In blocks of four and eight, which start after one pixel when the
-// destination row lies 8 bytes past a multiple of 16, every second pixel sums its terms the other
-// way round; callers may see its last bit differ from an equal neighbour's.
+// Doubles, two pixels to a vector. In blocks of four and eight, which start after one pixel when
+// the destination row lies 8 bytes past a multiple of 16, every second pixel sums its terms the
+// other way round; callers may see its last bit differ from an equal neighbour's. The fourth
+// sample of a four-channel pixel is never read.
 template <int Channels>
 void Gray64fImage(const SrcImage<C1<uint8_t>>& src, const DstImage<C1<uint8_t>>& dst,
                   ImageSize size, GrayWeights<double> weights) {
   static constexpr std::array<double, 3> Defaults{DefaultGrayWeights[0], DefaultGrayWeights[1],
                                                   DefaultGrayWeights[2]};
   const GrayWeights<double> w = weights != nullptr ? weights : Defaults.data();
+  // ((q0 s0 + q1 s1) + q2 s2) in each lane, with the lanes' own weights.
+  const auto sum = [](const Triple<F64x2>& q, const Triple<F64x2>& s) {
+    return AddInOrder(AddInOrder(MulInOrder(q[0], s[0]), MulInOrder(q[1], s[1])),
+                      MulInOrder(q[2], s[2]));
+  };
+  const Triple<F64x2> forward{F64x2(w[0]), F64x2(w[1]), F64x2(w[2])};
+  const Triple<F64x2> forwardThenReversed{F64x2::Of(w[0], w[2]), F64x2(w[1]),
+                                          F64x2::Of(w[2], w[0])};
+  constexpr ptrdiff_t PixelBytes = Channels * 8;
+
   for (int y = 0; y < size.height; ++y) {
     const uint8_t* in = src[y].planes[0];
     uint8_t* out = dst[y].planes[0];
-    const int lead = (reinterpret_cast<uintptr_t>(out) & 15) == 8 ? 1 : 0;
-    const int paired = Channels == 3 ? (size.width - lead) & ~3 : 0;
-    for (int x = 0; x < size.width; ++x) {
+    const auto one = [&](int x) {
       double s[3];
-      std::memcpy(s, in + ptrdiff_t{x} * Channels * 8, sizeof s);
-      const bool reversed = x >= lead && x - lead < paired && (x - lead) % 2 == 1;
-      const double gray =
-          reversed ? AddInOrder(AddInOrder(MulInOrder(w[2], s[2]), MulInOrder(w[1], s[1])),
-                                MulInOrder(w[0], s[0]))
-                   : AddInOrder(AddInOrder(MulInOrder(w[0], s[0]), MulInOrder(w[1], s[1])),
-                                MulInOrder(w[2], s[2]));
+      std::memcpy(s, in + x * PixelBytes, sizeof s);
+      const double gray = AddInOrder(AddInOrder(MulInOrder(w[0], s[0]), MulInOrder(w[1], s[1])),
+                                     MulInOrder(w[2], s[2]));
       std::memcpy(out + ptrdiff_t{x} * 8, &gray, sizeof gray);
+    };
+    int x = 0;
+    if constexpr (Channels == 3) {
+      const int lead = (reinterpret_cast<uintptr_t>(out) & 15) == 8 ? 1 : 0;
+      const int paired = lead + ((size.width - lead) & ~3);
+      for (; x < lead; ++x) one(x);
+      for (; x < paired; x += 2) {
+        const uint8_t* pixels = in + x * PixelBytes;
+        const F64x2 a = Load<F64x2>(pixels), b = Load<F64x2>(pixels + 16);
+        const F64x2 c = Load<F64x2>(pixels + 32);
+        const Triple<F64x2> s{PickOneEach<0, 1>(a, c), PickOneEach<1, 0>(a, c), b};
+        Store(out + ptrdiff_t{x} * 8, sum(forwardThenReversed, s));
+      }
+    } else {
+      for (; x + 2 <= size.width; x += 2) {
+        const uint8_t* pixels = in + x * PixelBytes;
+        const F64x2 first = Load<F64x2>(pixels), second = Load<F64x2>(pixels + PixelBytes);
+        const F64x2 third = JoinLowerHalves(LoadLow<F64x2, 8>(pixels + 16),
+                                            LoadLow<F64x2, 8>(pixels + PixelBytes + 16));
+        const Triple<F64x2> s{JoinLowerHalves(first, second), ZipHigh(first, second), third};
+        Store(out + ptrdiff_t{x} * 8, sum(forward, s));
+      }
     }
+    for (; x < size.width; ++x) one(x);
   }
 }
 

@@ -64,6 +64,13 @@ Vec<T> PickTwoEach(Vec<T> a, Vec<T> b) {
   return Vec<T>::From(_mm_shuffle_ps(As<F32x4>(a).raw, As<F32x4>(b).raw, Order));
 }
 
+// a[A], b[B], of vectors of two lanes.
+template <int A, int B, class T>
+Vec<T> PickOneEach(Vec<T> a, Vec<T> b) {
+  static_assert(sizeof(T) == 8);
+  return Vec<T>::From(_mm_shuffle_pd(As<F64x2>(a).raw, As<F64x2>(b).raw, A | B << 1));
+}
+
 // Byte i is table[indices[i]], or zero where the index has its top bit set.
 inline U8x16 LookUp(U8x16 table, U8x16 indices) {
   return U8x16::From(_mm_shuffle_epi8(table.raw, indices.raw));
