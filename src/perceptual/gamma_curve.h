@@ -26,25 +26,6 @@ enum class Normalise {
   Double,            // the same, tested in double precision
 };
 
-struct Position {
-  double exact;
-  float n;
-  bool linear;
-};
-
-template <Normalise N>
-Position Locate(float d, const ValueRange& v, float knee) {
-  if constexpr (N == Normalise::Single) {
-    const float n = v.inverse * d;
-    return {n, n, n < knee};
-  } else {
-    const double n = d * v.inverseDouble;
-    const auto rounded = static_cast<float>(n);
-    return {n, rounded, N == Normalise::Double ? n < double{knee} : rounded < knee};
-  }
-}
-
-// The same for four samples.
 struct Positions {
   Pair<F64x2> exact;
   F32x4 n;
@@ -66,15 +47,29 @@ Positions LocateEach(F32x4 d, const ValueRange& v, float knee) {
   }
 }
 
+// The same for one sample, which the per-sample forms test with the scalar compare.
+struct Position {
+  float n;
+  bool linear;
+};
+
+template <Normalise N>
+Position Locate(float d, const ValueRange& v, float knee) {
+  if constexpr (N == Normalise::Single) {
+    const float n = v.inverse * d;
+    return {n, n < knee};
+  } else {
+    const double n = d * v.inverseDouble;
+    const auto rounded = static_cast<float>(n);
+    return {rounded, N == Normalise::Double ? n < double{knee} : rounded < knee};
+  }
+}
+
 // A NaN n fails the knee's test and takes the power branch.
 struct Forward {
   static constexpr float Knee = 0.018f;
   static constexpr float Exponent = 0.45f;
 
-  template <Normalise N>
-  static float PowerInput(const Position& p) {
-    return p.n;
-  }
   static float Result(float d, bool linear, float power, const ValueRange& v) {
     return linear ? d * 4.5f + v.min : ((power * 1.099f) - 0.099f) * v.range + v.min;
   }
@@ -93,11 +88,6 @@ struct Inverse {
   static constexpr float Knee = 0.0812f;
   static constexpr float Exponent = 2.2222223f;
 
-  template <Normalise N>
-  static float PowerInput(const Position& p) {
-    if constexpr (N == Normalise::Single) return (p.n + 0.099f) * 0.9099181f;
-    return static_cast<float>((p.exact + double{0.099f}) * double{0.9099181f});
-  }
   template <Normalise N>
   static F32x4 PowerInputEach(const Positions& p) {
     if constexpr (N == Normalise::Single) return (p.n + 0.099f) * 0.9099181f;
