@@ -26,6 +26,25 @@ enum class Normalise {
   Double,            // the same, tested in double precision
 };
 
+struct Position {
+  double exact;
+  float n;
+  bool linear;
+};
+
+template <Normalise N>
+Position Locate(float d, const ValueRange& v, float knee) {
+  if constexpr (N == Normalise::Single) {
+    const float n = v.inverse * d;
+    return {n, n, n < knee};
+  } else {
+    const double n = d * v.inverseDouble;
+    const auto rounded = static_cast<float>(n);
+    return {n, rounded, N == Normalise::Double ? n < double{knee} : rounded < knee};
+  }
+}
+
+// The same for four samples.
 struct Positions {
   Pair<F64x2> exact;
   F32x4 n;
@@ -44,24 +63,6 @@ Positions LocateEach(F32x4 d, const ValueRange& v, float knee) {
     if constexpr (N == Normalise::DoubleThenSingle) return {n, rounded, rounded < knee};
     const F64x2 k = double{knee};
     return {n, rounded, PickTwoEach<0, 2, 0, 2>(As<F32x4>(n[0] < k), As<F32x4>(n[1] < k))};
-  }
-}
-
-// The same for one sample, which the per-sample forms test with the scalar compare.
-struct Position {
-  float n;
-  bool linear;
-};
-
-template <Normalise N>
-Position Locate(float d, const ValueRange& v, float knee) {
-  if constexpr (N == Normalise::Single) {
-    const float n = v.inverse * d;
-    return {n, n < knee};
-  } else {
-    const double n = d * v.inverseDouble;
-    const auto rounded = static_cast<float>(n);
-    return {rounded, N == Normalise::Double ? n < double{knee} : rounded < knee};
   }
 }
 
