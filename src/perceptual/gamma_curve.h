@@ -71,10 +71,6 @@ struct Forward {
   static constexpr float Knee = 0.018f;
   static constexpr float Exponent = 0.45f;
 
-  template <Normalise N>
-  static float PowerInput(const Position& p) {
-    return p.n;
-  }
   static float Result(float d, bool linear, float power, const ValueRange& v) {
     return linear ? d * 4.5f + v.min : ((power * 1.099f) - 0.099f) * v.range + v.min;
   }
@@ -93,11 +89,6 @@ struct Inverse {
   static constexpr float Knee = 0.0812f;
   static constexpr float Exponent = 2.2222223f;
 
-  template <Normalise N>
-  static float PowerInput(const Position& p) {
-    if constexpr (N == Normalise::Single) return (p.n + 0.099f) * 0.9099181f;
-    return static_cast<float>((p.exact + double{0.099f}) * double{0.9099181f});
-  }
   template <Normalise N>
   static F32x4 PowerInputEach(const Positions& p) {
     if constexpr (N == Normalise::Single) return (p.n + 0.099f) * 0.9099181f;

@@ -48,7 +48,7 @@ void PowerEachBlock(const uint8_t* in, uint8_t* out, ptrdiff_t count, const Valu
                    Curve::template PowerInputEach<N>(LocateEach<N>(d, v, Curve::Knee)));
       });
     }
-    PowConst32f(powers, Curve::Exponent, powers, static_cast<int>(size));
+    PowConst32fSlot.call(powers, Curve::Exponent, powers, static_cast<int>(size));
     for (ptrdiff_t k = 0; k < size; k += Row::Chunk) {
       const auto samples = Row::LoadChunk(in, first + k, size - k, count - first - k);
       typename Row::Vectors results;

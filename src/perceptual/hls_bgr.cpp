@@ -12,7 +12,7 @@ namespace {
 using namespace perceptual;
 using hls::Reciprocal;
 
-using Bgr = Reversed<C3<uint8_t>>;
+using Bgr3 = Bgr<uint8_t>;
 using Bgra = Reversed<C4<uint8_t>>;  // with an alpha that goes along
 using BgrKeepAlpha = Reversed<Colours4<uint8_t>>;
 using BgrPlanes = Reversed<P3<uint8_t>>;
@@ -47,84 +47,86 @@ template <class From, class To>
 constexpr auto HlsToBgrRow =
     MapRow<From, To, Along<hls::GrayAsLightness<Form8u<hls::Inverse8u>>, From>>;
 
+constexpr auto BgrToHls8uAC4P4Row = BgrToHlsRow<Bgra, HlsaPlanes>;
+constexpr auto BgrToHls8uAC4Row = BgrToHlsRow<BgrKeepAlpha, HlsKeepAlpha>;
+constexpr auto BgrToHls8uAP4C4Row = BgrToHlsRow<BgraPlanes, Hlsa>;
+constexpr auto BgrToHls8uAP4Row = BgrToHlsRow<BgraPlanes, HlsaPlanes>;
+constexpr auto BgrToHls8uC3P3Row = BgrToHlsRow<Bgr3, HlsPlanes>;
+constexpr auto BgrToHls8uP3C3Row = BgrToHlsRow<BgrPlanes, Hls>;
+constexpr auto BgrToHls8uP3Row = BgrToHlsRow<BgrPlanes, HlsPlanes>;
+
+constexpr auto HlsToBgr8uAC4P4Row = HlsToBgrRow<Hlsa, BgraPlanes>;
+constexpr auto HlsToBgr8uAP4C4Row = HlsToBgrRow<HlsaPlanes, Bgra>;
+constexpr auto HlsToBgr8uAP4Row = HlsToBgrRow<HlsaPlanes, BgraPlanes>;
+constexpr auto HlsToBgr8uC3P3Row = HlsToBgrRow<Hls, BgrPlanes>;
+constexpr auto HlsToBgr8uP3C3Row = HlsToBgrRow<HlsPlanes, Bgr3>;
+constexpr auto HlsToBgr8uP3Row = HlsToBgrRow<HlsPlanes, BgrPlanes>;
+
 }  // namespace
 
 Status OVK_CALL ovkiBGRToHLS_8u_AC4P4R(const uint8_t* src, int srcStep, uint8_t* const dst[4],
                                        int dstStep, ImageSize roiSize) {
-  return ConvertRows<BgrToHlsRow<Bgra, HlsaPlanes>, StepsFirst>({src, srcStep}, {dst, dstStep},
-                                                                roiSize);
+  return ConvertRows<BgrToHls8uAC4P4Row, StepsFirst>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiBGRToHLS_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<BgrToHlsRow<BgrKeepAlpha, HlsKeepAlpha>, StepsAfterSize>(
-      {src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertRows<BgrToHls8uAC4Row, StepsAfterSize>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiBGRToHLS_8u_AP4C4R(const uint8_t* const src[4], int srcStep, uint8_t* dst,
                                        int dstStep, ImageSize roiSize) {
-  return ConvertRows<BgrToHlsRow<BgraPlanes, Hlsa>, StepsFirst>({src, srcStep}, {dst, dstStep},
-                                                                roiSize);
+  return ConvertRows<BgrToHls8uAP4C4Row, StepsFirst>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiBGRToHLS_8u_AP4R(const uint8_t* const src[4], int srcStep,
                                      uint8_t* const dst[4], int dstStep, ImageSize roiSize) {
-  return ConvertRows<BgrToHlsRow<BgraPlanes, HlsaPlanes>, StepsFirst>({src, srcStep},
-                                                                      {dst, dstStep}, roiSize);
+  return ConvertRows<BgrToHls8uAP4Row, StepsFirst>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiBGRToHLS_8u_C3P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
                                       int dstStep, ImageSize roiSize) {
-  return ConvertRows<BgrToHlsRow<Bgr, HlsPlanes>, StepsFirst>({src, srcStep}, {dst, dstStep},
-                                                              roiSize);
+  return ConvertRows<BgrToHls8uC3P3Row, StepsFirst>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiBGRToHLS_8u_P3C3R(const uint8_t* const src[3], int srcStep, uint8_t* dst,
                                       int dstStep, ImageSize roiSize) {
-  return ConvertRows<BgrToHlsRow<BgrPlanes, Hls>, StepsFirst>({src, srcStep}, {dst, dstStep},
-                                                              roiSize);
+  return ConvertRows<BgrToHls8uP3C3Row, StepsFirst>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiBGRToHLS_8u_P3R(const uint8_t* const src[3], int srcStep, uint8_t* const dst[3],
                                     int dstStep, ImageSize roiSize) {
-  return ConvertRows<BgrToHlsRow<BgrPlanes, HlsPlanes>, StepsFirst>({src, srcStep}, {dst, dstStep},
-                                                                    roiSize);
+  return ConvertRows<BgrToHls8uP3Row, StepsFirst>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiHLSToBGR_8u_AC4P4R(const uint8_t* src, int srcStep, uint8_t* const dst[4],
                                        int dstStep, ImageSize roiSize) {
-  return ConvertRows<HlsToBgrRow<Hlsa, BgraPlanes>, StepsFirst>({src, srcStep}, {dst, dstStep},
-                                                                roiSize);
+  return ConvertRows<HlsToBgr8uAC4P4Row, StepsFirst>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiHLSToBGR_8u_AP4C4R(const uint8_t* const src[4], int srcStep, uint8_t* dst,
                                        int dstStep, ImageSize roiSize) {
-  return ConvertRows<HlsToBgrRow<HlsaPlanes, Bgra>, StepsFirst>({src, srcStep}, {dst, dstStep},
-                                                                roiSize);
+  return ConvertRows<HlsToBgr8uAP4C4Row, StepsFirst>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiHLSToBGR_8u_AP4R(const uint8_t* const src[4], int srcStep,
                                      uint8_t* const dst[4], int dstStep, ImageSize roiSize) {
-  return ConvertRows<HlsToBgrRow<HlsaPlanes, BgraPlanes>, StepsFirst>({src, srcStep},
-                                                                      {dst, dstStep}, roiSize);
+  return ConvertRows<HlsToBgr8uAP4Row, StepsFirst>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiHLSToBGR_8u_C3P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
                                       int dstStep, ImageSize roiSize) {
-  return ConvertRows<HlsToBgrRow<Hls, BgrPlanes>, StepsFirst>({src, srcStep}, {dst, dstStep},
-                                                              roiSize);
+  return ConvertRows<HlsToBgr8uC3P3Row, StepsFirst>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiHLSToBGR_8u_P3C3R(const uint8_t* const src[3], int srcStep, uint8_t* dst,
                                       int dstStep, ImageSize roiSize) {
-  return ConvertRows<HlsToBgrRow<HlsPlanes, Bgr>, StepsFirst>({src, srcStep}, {dst, dstStep},
-                                                              roiSize);
+  return ConvertRows<HlsToBgr8uP3C3Row, StepsFirst>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiHLSToBGR_8u_P3R(const uint8_t* const src[3], int srcStep, uint8_t* const dst[3],
                                     int dstStep, ImageSize roiSize) {
-  return ConvertRows<HlsToBgrRow<HlsPlanes, BgrPlanes>, StepsFirst>({src, srcStep}, {dst, dstStep},
-                                                                    roiSize);
+  return ConvertRows<HlsToBgr8uP3Row, StepsFirst>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 }  // namespace ovk

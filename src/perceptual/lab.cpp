@@ -12,8 +12,6 @@ using namespace perceptual;
 
 template <class T>
 using Rgb = C3<T>;
-template <class T>
-using Bgr = Reversed<C3<T>>;
 
 template <template <class> class Colour, class T>
 constexpr auto RgbToLabRow = MapRow<Colour<T>, C3<T>, RgbToLab<T, T>>;

@@ -11,76 +11,98 @@ namespace {
 using namespace perceptual;
 using namespace perceptual::luv;
 
-template <class From, class To>
-constexpr auto FloatRow = MapRow<From, To, LuvToRgbFloat>;
+// Each kernel serves the layouts of its exports; Rgb is the layout of the colour side.
+template <template <class> class Rgb>
+constexpr auto LuvToRgb32fRow = MapRow<InOrder<Rgb<float>>, Rgb<float>, LuvToRgbFloat>;
 
-constexpr auto LuvToBgr8uRow =
-    MapRow<C3<uint8_t>, Reversed<C3<uint8_t>>, LuvToRgb8uScalar<TinyGuard>>;
-constexpr auto LuvToRgb8uC3Row =
-    MapRow<C3<uint8_t>, C3<uint8_t>, LuvToRgb8uVector, GroupsOf<8>, LuvToRgb8uScalar<NoGuard>>;
-constexpr auto LuvToRgb8uAC4Row = MapRow<Colours4<uint8_t>, Colours4<uint8_t>, LuvToRgb8uVector,
-                                         GroupsOf<4>, LuvToRgb8uScalar<NoGuard>>;
+// BGR rows are converted by the scalar form, with its guard, throughout; RGB rows by a vector
+// body and a tail without the guard.
+template <class Rgb>
+constexpr auto LuvToRgb8uRowOf() {
+  if constexpr (IsReversed<Rgb>) {
+    return MapRow<InOrder<Rgb>, Rgb, LuvToRgb8uScalar<TinyGuard>>;
+  } else {
+    return MapRow<Rgb, Rgb, LuvToRgb8uVector, GroupsOf<Group8u<Rgb>>, LuvToRgb8uScalar<NoGuard>>;
+  }
+}
+template <template <class> class Rgb>
+constexpr auto LuvToRgb8uRow = LuvToRgb8uRowOf<Rgb<uint8_t>>();
 
-template <template <class> class Layout, class T>
-constexpr auto Row16 =
-    MapRow<Layout<T>, Layout<T>, LuvToRgb16Vector<T>, GroupsOf<4>, LuvToRgb16Scalar<T>>;
+template <template <class> class Layout>
+constexpr auto LuvToRgb16uRow =
+    MapRow<Layout<uint16_t>, Layout<uint16_t>, LuvToRgb16Vector<uint16_t>, GroupsOf<4>,
+           LuvToRgb16Scalar<uint16_t>>;
+template <template <class> class Layout>
+constexpr auto LuvToRgb16sRow = MapRow<Layout<int16_t>, Layout<int16_t>, LuvToRgb16Vector<int16_t>,
+                                       GroupsOf<4>, LuvToRgb16Scalar<int16_t>>;
+
+// The row drivers, top row first.
+template <template <class> class Rgb>
+constexpr auto LuvToRgb32fRows = EachRow<LuvToRgb32fRow<Rgb>>;
+template <template <class> class Rgb>
+constexpr auto LuvToRgb8uRows = EachRow<LuvToRgb8uRow<Rgb>>;
+template <template <class> class Layout>
+constexpr auto LuvToRgb16uRows = EachRow<LuvToRgb16uRow<Layout>>;
+template <template <class> class Layout>
+constexpr auto LuvToRgb16sRows = EachRow<LuvToRgb16sRow<Layout>>;
 
 }  // namespace
 
 Status OVK_CALL ovkiLUVToBGR_32f_C3R(const float* src, int srcStep, float* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<FloatRow<C3<float>, Reversed<C3<float>>>, WholeSampleSteps>(
-      {src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertImage<LuvToRgb32fRows<Bgr>, WholeSampleSteps>({src, srcStep}, {dst, dstStep},
+                                                              roiSize);
 }
 
 Status OVK_CALL ovkiLUVToRGB_32f_C3R(const float* src, int srcStep, float* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<FloatRow<C3<float>, C3<float>>, WholeSampleSteps>({src, srcStep},
-                                                                       {dst, dstStep}, roiSize);
+  return ConvertImage<LuvToRgb32fRows<C3>, WholeSampleSteps>({src, srcStep}, {dst, dstStep},
+                                                             roiSize);
 }
 
 Status OVK_CALL ovkiLUVToRGB_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<FloatRow<Colours4<float>, Colours4<float>>, WholeSampleSteps>(
-      {src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertImage<LuvToRgb32fRows<Colours4>, WholeSampleSteps>({src, srcStep}, {dst, dstStep},
+                                                                   roiSize);
 }
 
 Status OVK_CALL ovkiLUVToBGR_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
                                     ImageSize roiSize) {
-  return ConvertRows<LuvToBgr8uRow>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertImage<LuvToRgb8uRows<Bgr>>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiLUVToRGB_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
                                     ImageSize roiSize) {
-  return ConvertRows<LuvToRgb8uC3Row>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertImage<LuvToRgb8uRows<C3>>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiLUVToRGB_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<LuvToRgb8uAC4Row>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertImage<LuvToRgb8uRows<Colours4>>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiLUVToRGB_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<Row16<C3, uint16_t>, WholeSampleSteps>({src, srcStep}, {dst, dstStep},
-                                                            roiSize);
+  return ConvertImage<LuvToRgb16uRows<C3>, WholeSampleSteps>({src, srcStep}, {dst, dstStep},
+                                                             roiSize);
 }
 
 Status OVK_CALL ovkiLUVToRGB_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<Row16<Colours4, uint16_t>, WholeSampleSteps>({src, srcStep}, {dst, dstStep},
-                                                                  roiSize);
+  return ConvertImage<LuvToRgb16uRows<Colours4>, WholeSampleSteps>({src, srcStep}, {dst, dstStep},
+                                                                   roiSize);
 }
 
 Status OVK_CALL ovkiLUVToRGB_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<Row16<C3, int16_t>, WholeSampleSteps>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertImage<LuvToRgb16sRows<C3>, WholeSampleSteps>({src, srcStep}, {dst, dstStep},
+                                                             roiSize);
 }
 
 Status OVK_CALL ovkiLUVToRGB_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep,
                                       ImageSize roiSize) {
-  return ConvertRows<Row16<Colours4, int16_t>, WholeSampleSteps>({src, srcStep}, {dst, dstStep},
-                                                                 roiSize);
+  return ConvertImage<LuvToRgb16sRows<Colours4>, WholeSampleSteps>({src, srcStep}, {dst, dstStep},
+                                                                   roiSize);
 }
 
 }  // namespace ovk

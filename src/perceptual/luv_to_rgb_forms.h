@@ -141,59 +141,69 @@ struct LuvToRgbFloat {
   }
 };
 
-// 8u pixel by pixel, rounded: the BGR form with a guard on v', the tail of RGB rows without one.
-template <class G>
-struct LuvToRgb8uScalar {
-  static Triple<I32x4> Compute(const Triple<F32x4>& samples) {
-    const auto [l, u, v] = Decode<uint8_t, Code::Scalar>(samples);
-    const F32x4 ys = LuminanceOf<Code::Scalar>(l) * 255.0f;
-    const Xyz c = XyzOf<Exact, G, ThirdSecond, ScalarWhite>(l, u, v, ys);
-    const F32x4 r = ((3.240479f * c.x + 0.5f) - 1.53715f * c.y) - 0.498535f * c.z;
-    const F32x4 g = ((-0.969256f * c.x + 0.5f) + 1.875991f * c.y) + 0.041556f * c.z;
-    return Blacken(l < BlackCut, Triple<I32x4>{Truncate(r), Truncate(g), ScalarBlue(c)});
-  }
-
-  auto operator()(const Triple<U8x16>& luv) const { return MapInFloats<uint8_t>(Compute, luv); }
-};
-
-// The body of 8u RGB rows: unrefined estimates, truncated.
-struct LuvToRgb8uVector {
-  static Triple<I32x4> Compute(const Triple<F32x4>& samples) {
-    auto [l, u, v] = Decode<uint8_t, Code::Vector>(samples);
-    l = Select(l <= BlackCut, l + BlackCut, l);
-    const F32x4 ys = LuminanceOf<Code::Vector>(l) * 255.0f;
-    return TruncateEach(MatrixRgb(XyzOf<Estimate, VectorGuard, TimesThird, White>(l, u, v, ys)));
-  }
-
-  auto operator()(const Triple<U8x16>& luv) const { return MapInFloats<uint8_t>(Compute, luv); }
-};
-
-// 16u and 16s: the tail of a row, rounded.
 template <class T>
-struct LuvToRgb16Scalar {
+constexpr float FullScale = std::is_same_v<T, uint8_t> ? 255.0f : 65535.0f;
+
+// Red and green of per-pixel integer code, each with its rounding term, summed in the order of
+// 8-bit or of 16-bit code.
+template <class T>
+Pair<F32x4> ScalarRedGreen(const Xyz& c) {
+  if constexpr (std::is_same_v<T, uint8_t>) {
+    return {((3.240479f * c.x + 0.5f) - 1.53715f * c.y) - 0.498535f * c.z,
+            ((-0.969256f * c.x + 0.5f) + 1.875991f * c.y) + 0.041556f * c.z};
+  } else {
+    return {((0.5f - 1.53715f * c.y) + 3.240479f * c.x) - 0.498535f * c.z,
+            ((1.875991f * c.y + 0.5f) - 0.969256f * c.x) + 0.041556f * c.z};
+  }
+}
+
+// Integer samples pixel by pixel, rounded, with the guard G on v'. 8-bit code takes X / 3 second
+// in Z, 16-bit code last.
+template <class T, class G>
+struct LuvToRgbScalar {
+  static constexpr ZTerms Z = std::is_same_v<T, uint8_t> ? ThirdSecond : ThirdLast;
+
   static Triple<I32x4> Compute(const Triple<F32x4>& samples) {
     const auto [l, u, v] = Decode<T, Code::Scalar>(samples);
-    const F32x4 ys = LuminanceOf<Code::Scalar>(l) * 65535.0f;
-    const Xyz c = XyzOf<Exact, SmallGuard, ThirdLast, ScalarWhite>(l, u, v, ys);
-    const F32x4 r = ((0.5f - 1.53715f * c.y) + 3.240479f * c.x) - 0.498535f * c.z;
-    const F32x4 g = ((1.875991f * c.y + 0.5f) - 0.969256f * c.x) + 0.041556f * c.z;
+    const F32x4 ys = LuminanceOf<Code::Scalar>(l) * FullScale<T>;
+    const Xyz c = XyzOf<Exact, G, Z, ScalarWhite>(l, u, v, ys);
+    const auto [r, g] = ScalarRedGreen<T>(c);
     return Blacken(l < BlackCut, Triple<I32x4>{Truncate(r), Truncate(g), ScalarBlue(c)});
   }
 
   auto operator()(const Triple<Vec<T>>& luv) const { return MapInFloats<T>(Compute, luv); }
 };
 
-// The body of a 16-bit row: refined estimates, truncated. The lightness lift goes to the sample.
+// 8u: the BGR form with a guard on v', the tail of RGB rows without one.
+template <class G>
+using LuvToRgb8uScalar = LuvToRgbScalar<uint8_t, G>;
+// 16u and 16s: the tail of a row.
 template <class T>
-struct LuvToRgb16Vector {
+using LuvToRgb16Scalar = LuvToRgbScalar<T, SmallGuard>;
+
+// The body of a row: truncated, by reciprocal estimates, unrefined for 8-bit samples and refined
+// for 16-bit ones. A lightness at the black cut is lifted, for 16-bit samples before they are
+// decoded.
+template <class T>
+struct LuvToRgbVector {
+  static constexpr bool Bytes = std::is_same_v<T, uint8_t>;
+
+  static F32x4 Lifted(F32x4 l) { return Select(l <= BlackCut, l + BlackCut, l); }
+
   static Triple<I32x4> Compute(Triple<F32x4> samples) {
-    samples[0] = Select(samples[0] <= BlackCut, samples[0] + BlackCut, samples[0]);
-    const auto [l, u, v] = Decode<T, Code::Vector>(samples);
-    const F32x4 ys = LuminanceOf<Code::Vector>(l) * 65535.0f;
-    return TruncateEach(MatrixRgb(XyzOf<Refined, VectorGuard, TimesThird, White>(l, u, v, ys)));
+    if constexpr (!Bytes) samples[0] = Lifted(samples[0]);
+    auto [l, u, v] = Decode<T, Code::Vector>(samples);
+    if constexpr (Bytes) l = Lifted(l);
+    const F32x4 ys = LuminanceOf<Code::Vector>(l) * FullScale<T>;
+    constexpr Division D = Bytes ? Estimate : Refined;
+    return TruncateEach(MatrixRgb(XyzOf<D, VectorGuard, TimesThird, White>(l, u, v, ys)));
   }
 
   auto operator()(const Triple<Vec<T>>& luv) const { return MapInFloats<T>(Compute, luv); }
 };
+
+using LuvToRgb8uVector = LuvToRgbVector<uint8_t>;
+template <class T>
+using LuvToRgb16Vector = LuvToRgbVector<T>;
 
 }  // namespace ovk::perceptual::luv

@@ -14,18 +14,16 @@ using namespace perceptual;
 using namespace perceptual::photo_ycc;
 
 // Where body and tail differ, a pixel may come out a unit apart by its place in the row.
-template <class Layout, int Group>
-constexpr auto RgbToYcc8uRow =
-    MapRow<Layout, Layout, ForwardBody8u, GroupsOf<Group>, ForwardTail8u>;
+template <template <class> class Layout, class L = Layout<uint8_t>>
+constexpr auto RgbToYcc8uRow = MapRow<L, L, ForwardBody8u, GroupsOf<Group8u<L>>, ForwardTail8u>;
 template <class Layout, class Tail>
 constexpr auto RgbToYcc16Row =
     ModelRow<Layout, Layout, Forward<SixteenBitScale, Finish::Round>, GroupsOf<4>, Tail>;
 template <class Layout>
 constexpr auto RgbToYcc32fRow = ModelRow<Layout, Layout, Forward<FloatScale, Finish::None>>;
 
-template <class Layout, int Group>
-constexpr auto YccToRgb8uRow =
-    MapRow<Layout, Layout, InverseBody8u, GroupsOf<Group>, InverseTail8u>;
+template <template <class> class Layout, class L = Layout<uint8_t>>
+constexpr auto YccToRgb8uRow = MapRow<L, L, InverseBody8u, GroupsOf<Group8u<L>>, InverseTail8u>;
 template <class Layout>
 constexpr auto YccToRgb16uRow =
     ModelRow<Layout, Layout, Inverse<SixteenBitScale, Finish::Round>, GroupsOf<4>, InverseTail16u>;
@@ -39,12 +37,12 @@ constexpr auto YccToRgb32fRow = ModelRow<Layout, Layout, Inverse<FloatScale, Fin
 
 Status OVK_CALL ovkiRGBToYCC_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
                                     ImageSize roiSize) {
-  return ConvertRows<RgbToYcc8uRow<C3<uint8_t>, 8>>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertRows<RgbToYcc8uRow<C3>>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiRGBToYCC_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<RgbToYcc8uRow<Colours4<uint8_t>, 4>>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertRows<RgbToYcc8uRow<Colours4>>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiRGBToYCC_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
@@ -85,12 +83,12 @@ Status OVK_CALL ovkiRGBToYCC_32f_AC4R(const float* src, int srcStep, float* dst,
 
 Status OVK_CALL ovkiYCCToRGB_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
                                     ImageSize roiSize) {
-  return ConvertRows<YccToRgb8uRow<C3<uint8_t>, 8>>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertRows<YccToRgb8uRow<C3>>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiYCCToRGB_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
                                      ImageSize roiSize) {
-  return ConvertRows<YccToRgb8uRow<Colours4<uint8_t>, 4>>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertRows<YccToRgb8uRow<Colours4>>({src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiYCCToRGB_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,

@@ -19,6 +19,12 @@ constexpr Status StatusPowDomain = 19;
 // flags, and the SIMD ones (but the precision flag) where it did not change the SIMD controls.
 Status PowConst32f(const float* src, float power, float* dst, int len);
 
+// The callers' way to PowConst32f: a slot fixed at build time, which never holds another function.
+struct PowerSlot {
+  Status (*call)(const float* src, float power, float* dst, int len);
+};
+inline constexpr PowerSlot PowConst32fSlot{PowConst32f};
+
 // Element `index` alone, wholly in double precision; writes StatusPowDomain to `status` where the
 // C99 function would raise a domain or pole error.
 void PowConst32fSpecial(const float* src, float power, float* dst, int index, Status* status);
