@@ -33,6 +33,9 @@ struct Checks {
 };
 
 constexpr Checks PlanesAfterSize{.planes = When::AfterSize};
+// Steps below 1 are refused, before or after the size.
+constexpr Checks StepsFirst{.steps = When::BeforeSize};
+constexpr Checks StepsAfterSize{.steps = When::AfterSize};
 // Steps of 16-bit and float images count whole samples: what is left of an odd step is dropped.
 constexpr Checks WholeSampleSteps{.wholeSampleSteps = true};
 

@@ -9,8 +9,6 @@
 
 namespace ovk::linear {
 
-constexpr Checks TwistChecks{.steps = When::AfterSize};
-
 // The SIMD rounding field: 0 to nearest, 0x2000 down, 0x4000 up, 0x6000 toward zero.
 constexpr uint32_t RoundingField = 0x6000;
 
@@ -83,7 +81,7 @@ template <class From, class To, class Work>
 Status TwistImage(const SrcImage<From>& src, const DstImage<To>& dst, ImageSize size,
                   const void* twist, Work work) {
   if (twist == nullptr) return StatusNullPointer;
-  return Convert<TwistChecks>(src, dst, size, work);
+  return Convert<StepsAfterSize>(src, dst, size, work);
 }
 
 }  // namespace ovk::linear

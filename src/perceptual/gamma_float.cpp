@@ -114,8 +114,8 @@ Status Gamma(Src src, int srcStep, Dst dst, int dstStep, ImageSize size, float m
   const float range = max - min;
   if (range <= 0) return StatusBadRange;
   const ValueRange v{min, range, 1.0f / range, 1.0 / range};
-  constexpr Checks Rules{.steps = When::AfterSize};
-  return ConvertImage<GammaImage<Row, Layout>, Rules>({src, srcStep}, {dst, dstStep}, size, v);
+  return ConvertImage<GammaImage<Row, Layout>, StepsAfterSize>({src, srcStep}, {dst, dstStep}, size,
+                                                               v);
 }
 
 }  // namespace

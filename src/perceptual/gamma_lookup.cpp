@@ -46,12 +46,10 @@ void LookUpImage(const SrcImage<Layout>& src, const DstImage<Layout>& dst, Image
   });
 }
 
-constexpr Checks TableChecks{.steps = When::AfterSize};
-
 template <class Layout, const auto& Table, class Src, class Dst>
 Status LookUp(Src src, int srcStep, Dst dst, int dstStep, ImageSize size) {
-  return ConvertImage<LookUpImage<Layout, Table>, TableChecks>({src, srcStep}, {dst, dstStep},
-                                                               size);
+  return ConvertImage<LookUpImage<Layout, Table>, StepsAfterSize>({src, srcStep}, {dst, dstStep},
+                                                                  size);
 }
 
 }  // namespace

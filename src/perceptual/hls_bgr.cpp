@@ -23,10 +23,6 @@ using HlsKeepAlpha = Colours4<uint8_t>;
 using HlsPlanes = P3<uint8_t>;
 using HlsaPlanes = P4<uint8_t>;
 
-// These are the only HLS functions that test their steps; AC4 does so after the size.
-constexpr Checks StepsFirst{.steps = When::BeforeSize};
-constexpr Checks StepsAfterSize{.steps = When::AfterSize};
-
 // A form of three channels, which passes a fourth one on where the source has it.
 template <class Form, class From>
 using Along =
@@ -63,6 +59,8 @@ constexpr auto HlsToBgr8uP3C3Row = HlsToBgrRow<HlsPlanes, Bgr3>;
 constexpr auto HlsToBgr8uP3Row = HlsToBgrRow<HlsPlanes, BgrPlanes>;
 
 }  // namespace
+
+// These are the only HLS functions that test their steps; AC4 does so after the size.
 
 Status OVK_CALL ovkiBGRToHLS_8u_AC4P4R(const uint8_t* src, int srcStep, uint8_t* const dst[4],
                                        int dstStep, ImageSize roiSize) {
