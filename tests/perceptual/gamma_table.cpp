@@ -5,38 +5,36 @@ namespace {
 
 using namespace format;
 
-const Traits Steps{.testsSteps = true};
-
 // valueMin and valueMax.
 Arguments UnitRangeParameters(Trial& /*trial*/) { return {0.0f, 1.0f}; }
 const Traits UnitRange{.testsSteps = true, .parameters = UnitRangeParameters};
 
 // clang-format off
 const AddExports IntegerGamma{
-    {NAMED(ovkiGammaFwd_8u_C3R), C3(), C3(), 0x95836920, Steps},
-    {NAMED(ovkiGammaFwd_8u_C3IR), C3(), InPlace(), 0x95836920, Steps},
-    {NAMED(ovkiGammaFwd_8u_AC4R), AC4(), AC4(), 0x7886C840, Steps},
-    {NAMED(ovkiGammaFwd_8u_AC4IR), AC4(), InPlace(), 0x665DEC80, Steps},
-    {NAMED(ovkiGammaFwd_8u_P3R), P3(), P3(), 0xB903F6C0, Steps},
-    {NAMED(ovkiGammaFwd_8u_IP3R), P3(), InPlace(), 0xB903F6C0, Steps},
-    {NAMED(ovkiGammaInv_8u_C3R), C3(), C3(), 0x0A84D200, Steps},
-    {NAMED(ovkiGammaInv_8u_C3IR), C3(), InPlace(), 0x0A84D200, Steps},
-    {NAMED(ovkiGammaInv_8u_AC4R), AC4(), AC4(), 0xCE791BC0, Steps},
-    {NAMED(ovkiGammaInv_8u_AC4IR), AC4(), InPlace(), 0xFB2DEB00, Steps},
-    {NAMED(ovkiGammaInv_8u_P3R), P3(), P3(), 0x27498D60, Steps},
-    {NAMED(ovkiGammaInv_8u_IP3R), P3(), InPlace(), 0x27498D60, Steps},
-    {NAMED(ovkiGammaFwd_16u_C3R), C3(U16), C3(U16), 0x978A47E0, Steps},
-    {NAMED(ovkiGammaFwd_16u_C3IR), C3(U16), InPlace(), 0x978A47E0, Steps},
-    {NAMED(ovkiGammaFwd_16u_AC4R), AC4(U16), AC4(U16), 0x34D44760, Steps},
-    {NAMED(ovkiGammaFwd_16u_AC4IR), AC4(U16), InPlace(), 0xDF406F40, Steps},
-    {NAMED(ovkiGammaFwd_16u_P3R), P3(U16), P3(U16), 0xA5209A20, Steps},
-    {NAMED(ovkiGammaFwd_16u_IP3R), P3(U16), InPlace(), 0xA5209A20, Steps},
-    {NAMED(ovkiGammaInv_16u_C3R), C3(U16), C3(U16), 0x17A732C0, Steps},
-    {NAMED(ovkiGammaInv_16u_C3IR), C3(U16), InPlace(), 0x17A732C0, Steps},
-    {NAMED(ovkiGammaInv_16u_AC4R), AC4(U16), AC4(U16), 0x05FCF7E0, Steps},
-    {NAMED(ovkiGammaInv_16u_AC4IR), AC4(U16), InPlace(), 0x129491C0, Steps},
-    {NAMED(ovkiGammaInv_16u_P3R), P3(U16), P3(U16), 0xA6881180, Steps},
-    {NAMED(ovkiGammaInv_16u_IP3R), P3(U16), InPlace(), 0xA6881180, Steps},
+    {NAMED(ovkiGammaFwd_8u_C3R), C3(), C3(), 0x95836920, TestsSteps},
+    {NAMED(ovkiGammaFwd_8u_C3IR), C3(), InPlace(), 0x95836920, TestsSteps},
+    {NAMED(ovkiGammaFwd_8u_AC4R), AC4(), AC4(), 0x7886C840, TestsSteps},
+    {NAMED(ovkiGammaFwd_8u_AC4IR), AC4(), InPlace(), 0x665DEC80, TestsSteps},
+    {NAMED(ovkiGammaFwd_8u_P3R), P3(), P3(), 0xB903F6C0, TestsSteps},
+    {NAMED(ovkiGammaFwd_8u_IP3R), P3(), InPlace(), 0xB903F6C0, TestsSteps},
+    {NAMED(ovkiGammaInv_8u_C3R), C3(), C3(), 0x0A84D200, TestsSteps},
+    {NAMED(ovkiGammaInv_8u_C3IR), C3(), InPlace(), 0x0A84D200, TestsSteps},
+    {NAMED(ovkiGammaInv_8u_AC4R), AC4(), AC4(), 0xCE791BC0, TestsSteps},
+    {NAMED(ovkiGammaInv_8u_AC4IR), AC4(), InPlace(), 0xFB2DEB00, TestsSteps},
+    {NAMED(ovkiGammaInv_8u_P3R), P3(), P3(), 0x27498D60, TestsSteps},
+    {NAMED(ovkiGammaInv_8u_IP3R), P3(), InPlace(), 0x27498D60, TestsSteps},
+    {NAMED(ovkiGammaFwd_16u_C3R), C3(U16), C3(U16), 0x978A47E0, TestsSteps},
+    {NAMED(ovkiGammaFwd_16u_C3IR), C3(U16), InPlace(), 0x978A47E0, TestsSteps},
+    {NAMED(ovkiGammaFwd_16u_AC4R), AC4(U16), AC4(U16), 0x34D44760, TestsSteps},
+    {NAMED(ovkiGammaFwd_16u_AC4IR), AC4(U16), InPlace(), 0xDF406F40, TestsSteps},
+    {NAMED(ovkiGammaFwd_16u_P3R), P3(U16), P3(U16), 0xA5209A20, TestsSteps},
+    {NAMED(ovkiGammaFwd_16u_IP3R), P3(U16), InPlace(), 0xA5209A20, TestsSteps},
+    {NAMED(ovkiGammaInv_16u_C3R), C3(U16), C3(U16), 0x17A732C0, TestsSteps},
+    {NAMED(ovkiGammaInv_16u_C3IR), C3(U16), InPlace(), 0x17A732C0, TestsSteps},
+    {NAMED(ovkiGammaInv_16u_AC4R), AC4(U16), AC4(U16), 0x05FCF7E0, TestsSteps},
+    {NAMED(ovkiGammaInv_16u_AC4IR), AC4(U16), InPlace(), 0x129491C0, TestsSteps},
+    {NAMED(ovkiGammaInv_16u_P3R), P3(U16), P3(U16), 0xA6881180, TestsSteps},
+    {NAMED(ovkiGammaInv_16u_IP3R), P3(U16), InPlace(), 0xA6881180, TestsSteps},
 };
 
 const AddExports FloatGamma{

@@ -5,27 +5,24 @@ namespace {
 
 using namespace format;
 
-const Traits WholeSamples{.roundsSteps = true};
-const Traits TestsSteps{.testsSteps = true};
-
 // clang-format off
 const AddExports Rgb{
     {NAMED(ovkiRGBToHLS_8u_C3R), C3(), C3(), VariesByProcessor},
     {NAMED(ovkiRGBToHLS_8u_AC4R), AC4(), AC4(), VariesByProcessor},
-    {NAMED(ovkiRGBToHLS_16u_C3R), C3(U16), C3(U16), VariesByProcessor, WholeSamples},
-    {NAMED(ovkiRGBToHLS_16u_AC4R), AC4(U16), AC4(U16), VariesByProcessor, WholeSamples},
-    {NAMED(ovkiRGBToHLS_16s_C3R), C3(S16), C3(S16), VariesByProcessor, WholeSamples},
-    {NAMED(ovkiRGBToHLS_16s_AC4R), AC4(S16), AC4(S16), VariesByProcessor, WholeSamples},
-    {NAMED(ovkiRGBToHLS_32f_C3R), C3(F32), C3(F32), 0x6BB919A0, WholeSamples},
-    {NAMED(ovkiRGBToHLS_32f_AC4R), AC4(F32), AC4(F32), 0x75AF5D60, WholeSamples},
+    {NAMED(ovkiRGBToHLS_16u_C3R), C3(U16), C3(U16), VariesByProcessor, RoundsSteps},
+    {NAMED(ovkiRGBToHLS_16u_AC4R), AC4(U16), AC4(U16), VariesByProcessor, RoundsSteps},
+    {NAMED(ovkiRGBToHLS_16s_C3R), C3(S16), C3(S16), VariesByProcessor, RoundsSteps},
+    {NAMED(ovkiRGBToHLS_16s_AC4R), AC4(S16), AC4(S16), VariesByProcessor, RoundsSteps},
+    {NAMED(ovkiRGBToHLS_32f_C3R), C3(F32), C3(F32), 0x6BB919A0, RoundsSteps},
+    {NAMED(ovkiRGBToHLS_32f_AC4R), AC4(F32), AC4(F32), 0x75AF5D60, RoundsSteps},
     {NAMED(ovkiHLSToRGB_8u_C3R), C3(), C3(), 0xB6CA21E0},
     {NAMED(ovkiHLSToRGB_8u_AC4R), AC4(), AC4(), 0xE40D3F20},
-    {NAMED(ovkiHLSToRGB_16u_C3R), C3(U16), C3(U16), 0x419A0020, WholeSamples},
-    {NAMED(ovkiHLSToRGB_16u_AC4R), AC4(U16), AC4(U16), 0xD758A3C0, WholeSamples},
-    {NAMED(ovkiHLSToRGB_16s_C3R), C3(S16), C3(S16), 0x0961A4E0, WholeSamples},
-    {NAMED(ovkiHLSToRGB_16s_AC4R), AC4(S16), AC4(S16), 0x780166E0, WholeSamples},
-    {NAMED(ovkiHLSToRGB_32f_C3R), C3(F32), C3(F32), 0x2F0DA600, WholeSamples},
-    {NAMED(ovkiHLSToRGB_32f_AC4R), AC4(F32), AC4(F32), 0x64F43BC0, WholeSamples},
+    {NAMED(ovkiHLSToRGB_16u_C3R), C3(U16), C3(U16), 0x419A0020, RoundsSteps},
+    {NAMED(ovkiHLSToRGB_16u_AC4R), AC4(U16), AC4(U16), 0xD758A3C0, RoundsSteps},
+    {NAMED(ovkiHLSToRGB_16s_C3R), C3(S16), C3(S16), 0x0961A4E0, RoundsSteps},
+    {NAMED(ovkiHLSToRGB_16s_AC4R), AC4(S16), AC4(S16), 0x780166E0, RoundsSteps},
+    {NAMED(ovkiHLSToRGB_32f_C3R), C3(F32), C3(F32), 0x2F0DA600, RoundsSteps},
+    {NAMED(ovkiHLSToRGB_32f_AC4R), AC4(F32), AC4(F32), 0x64F43BC0, RoundsSteps},
 };
 
 const AddExports Bgr{
