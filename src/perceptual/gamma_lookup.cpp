@@ -15,8 +15,8 @@ template <class T, const auto& Table>
 void LookUpRun(const uint8_t* in, uint8_t* out, ptrdiff_t count) {
   constexpr int Group = 8;
   for (; count >= Group; count -= Group, in += Group * sizeof(T), out += Group * sizeof(T)) {
-    const auto samples = Load<std::array<T, Group>>(in);
-    Store(out, Generate<Group>([&](auto i) { return Table[samples[i]]; }));
+    const auto looked = [&](auto i) { return Table[Load<T>(in + i * sizeof(T))]; };
+    Store(out, Generate<Group>(looked));
   }
   for (ptrdiff_t i = 0; i < count; ++i) {
     Store(out + i * sizeof(T), Table[Load<T>(in + i * sizeof(T))]);
