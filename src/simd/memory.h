@@ -69,6 +69,15 @@ void StoreLow(uint8_t* address, Vec<T> v) {
 
 inline void StoreFence() { _mm_sfence(); }
 
+// Asks for the cache line at `address` + `Ahead`, so that a row that is written line after line
+// finds its lines fetched when it reaches them, past page boundaries too. The address may lie
+// beyond the image: a prefetch is a hint, which neither faults nor changes memory.
+template <int Ahead>
+void PrefetchAhead(const uint8_t* address) {
+  const uintptr_t at = reinterpret_cast<uintptr_t>(address) + Ahead;
+  _mm_prefetch(reinterpret_cast<const char*>(at), _MM_HINT_T0);
+}
+
 // Whether every one of these addresses, steps and counts is a multiple of 16.
 template <class... Values>
 bool AllAligned(Values... values) {
