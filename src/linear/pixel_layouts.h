@@ -19,11 +19,11 @@ struct GrayCopies {
   explicit GrayCopies(T alpha) requires(Channels == 4)
       : alphaLanes(Permute(V(alpha), [](int i) { return i % 4 == 3 ? i : -1; })) {}
 
-  // The destination is four times the source or more, so the walk is bound by its stores; lines
-  // asked for 2 KiB ahead keep them from waiting for each line in turn.
+  // The destination is three or four times the source, so the walk is bound by its stores; lines
+  // asked for 1 KiB ahead keep them from waiting for each line in turn.
   template <StoreMode Mode>
   void Store(V gray, uint8_t* samples) const {
-    PrefetchAhead<2048>(samples);
+    PrefetchAhead<1024>(samples);
     Unroll<Channels>([&]<class Part>(Part part) {
       const V copies = Permute(gray, [](int i) {
         const int sample = V::Lanes * Part::value + i;
