@@ -10,26 +10,27 @@ namespace {
 
 using namespace lumachroma;
 
-using Centred76282 = DecodeQ16<CoefSet601::SecondInverseQ16>;
-using Q12 = DecodeScaled<CoefSet601::InverseF12, 12>;
-using Q13 = DecodeScaled<CoefSet601::InverseF13, 13, Finish::Round, GreenTerms::NegativeAndAdded>;
+using SignedF13 =
+    DecodeScaled<CoefSet601::InverseF13, 13, Finish::Round, GreenTerms::NegativeAndAdded>;
 // Luma passes unscaled; only the colour differences are added.
-using HdtvQ16 = DecodeQ16<CoefSet709Hdtv::InverseQ16>;
 using HdtvQ4 =
     DecodeScaled<CoefSet709Hdtv::InverseF13, 13, Finish::Round, GreenTerms::NegativeAndAdded>;
 
 template <class To, class Body, class Pairs>
 constexpr auto PairRow = DecodeRow422<CbYCr422, To, Body, GroupsOf<8>, Pairs>;
 
-constexpr auto CbYCr422ToBgrC2C4Image = EachRow<PairRow<Bgr4SetAlpha, Q13, Centred76282>>;
-constexpr auto CbYCr422ToBgrHdtvC2C3Image = EachRow<PairRow<Bgr3, HdtvQ4, HdtvQ16>>;
-constexpr auto CbYCr422ToBgrHdtvC2C4Image = EachRow<PairRow<Bgr4SetAlpha, HdtvQ4, HdtvQ16>>;
+constexpr auto CbYCr422ToBgrC2C4Image =
+    EachRow<PairRow<Bgr4SetAlpha, SignedF13, SecondReference601>>;
+constexpr auto CbYCr422ToBgrHdtvC2C3Image = EachRow<PairRow<Bgr3, HdtvQ4, ReferenceHdtv709>>;
+constexpr auto CbYCr422ToBgrHdtvC2C4Image =
+    EachRow<PairRow<Bgr4SetAlpha, HdtvQ4, ReferenceHdtv709>>;
 
 }  // namespace
 
 Status OVK_CALL ovkiCbYCr422ToRGB_8u_C2C3R(const uint8_t* src, int srcStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize) {
-  return ConvertRows<PairRow<Rgb3, Q12, Centred76282>>({src, srcStep}, {dst, dstStep}, roiSize);
+  return ConvertRows<PairRow<Rgb3, F12, SecondReference601>>({src, srcStep}, {dst, dstStep},
+                                                             roiSize);
 }
 
 Status OVK_CALL ovkiCbYCr422ToBGR_8u_C2C4R(const uint8_t* src, int srcStep, uint8_t* dst,

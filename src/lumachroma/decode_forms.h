@@ -100,4 +100,15 @@ struct DecodeFolded {
   }
 };
 
+// The forms that conversions of several samplings share.
+using Reference601 = DecodeQ16<CoefSet601::InverseQ16>;
+using SecondReference601 = DecodeQ16<CoefSet601::SecondInverseQ16>;
+using ReferenceHdtv709 = DecodeQ16<CoefSet709Hdtv::InverseQ16>;
+using F12 = DecodeScaled<CoefSet601::InverseF12, 12>;
+using F13 = DecodeScaled<CoefSet601::InverseF13, 13>;
+using TruncatedF13 =
+    DecodeScaled<CoefSet601::SecondInverseF13, 13, Finish::Truncate, GreenTerms::NegativeAndAdded>;
+using SignedF13Csc709 =
+    DecodeScaled<CoefSet709Csc::InverseF13, 13, Finish::Round, GreenTerms::NegativeAndAdded>;
+
 }  // namespace ovk::lumachroma

@@ -11,17 +11,11 @@ namespace {
 
 using namespace lumachroma;
 
-using F12 = DecodeScaled<CoefSet601::InverseF12, 12>;
-using F13 = DecodeScaled<CoefSet601::InverseF13, 13>;
-using SignedF13Csc709 =
-    DecodeScaled<CoefSet709Csc::InverseF13, 13, Finish::Round, GreenTerms::NegativeAndAdded>;
 using F13Hdtv709 = DecodeScaled<CoefSet709Hdtv::InverseF13, 13>;
 using Folded = DecodeFolded<CoefSet601::InverseF12, CoefSet601::FoldedF12>;
 using SecondFolded = DecodeFolded<CoefSet601::SecondInverseF12, CoefSet601::SecondFoldedF12>;
 
-using Reference601 = DecodeQ16<CoefSet601::InverseQ16>;
 using Reference709 = DecodeQ16<CoefSet709Csc::InverseQ16>;
-using ReferenceHdtv709 = DecodeQ16<CoefSet709Hdtv::InverseQ16>;
 
 template <class Planes, class Pixels, class Body, Split BodyWidth = WholeRow, class Tail = Body>
 constexpr auto Kernel = MapRowPairs<Planes, Pixels, Decode420<Body>, BodyWidth, Decode420<Tail>>;

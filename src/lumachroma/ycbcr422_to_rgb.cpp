@@ -10,15 +10,10 @@ namespace {
 
 using namespace lumachroma;
 
-using Centred76282 = DecodeQ16<CoefSet601::SecondInverseQ16>;
-using Centred76284 = DecodeQ16<CoefSet601::InverseQ16>;
 // On the raw samples with the offsets folded, less 57, 14 and 13 units of 2^-16: white gives 254.
 using FoldedQ16 = DecodeQ16<CoefSet601::InverseQ16, ChannelBiases{-57, -14, -13}>;
-using Q12 = DecodeScaled<CoefSet601::InverseF12, 12>;
 using TruncatedQ12 = DecodeScaled<CoefSet601::ThirdInverseF12, 12, Finish::Truncate>;
 using FoldedQ12 = DecodeFolded<CoefSet601::SecondInverseF12, CoefSet601::ThirdFoldedF12>;
-using Q13 =
-    DecodeScaled<CoefSet601::SecondInverseF13, 13, Finish::Truncate, GreenTerms::NegativeAndAdded>;
 
 // Groups of 16, then one of 8: every group starts at a multiple of 8.
 template <class From, class To, class Body, class Pairs>
@@ -26,19 +21,19 @@ constexpr auto PairRow = DecodeRow422<From, To, Body, GroupsOf<8>, Pairs>;
 
 // Groups of 8, then one of 4, then a scalar pair.
 template <class From>
-constexpr auto PlanesRow = DecodeRow422<From, RgbPlanes, Q13, GroupsOf<4>, FoldedQ16>;
+constexpr auto PlanesRow = DecodeRow422<From, RgbPlanes, TruncatedF13, GroupsOf<4>, FoldedQ16>;
 
 struct LumaOnly {
   U8x16 operator()(const Triple<U8x16>& pixels) const { return pixels[0]; }
 };
 
-constexpr auto YCbCr422ToRgbC2C4Row = PairRow<YCbCr422, Rgb4SetAlpha, FoldedQ12, Centred76284>;
+constexpr auto YCbCr422ToRgbC2C4Row = PairRow<YCbCr422, Rgb4SetAlpha, FoldedQ12, Reference601>;
 constexpr auto YCbCr422ToBgrC2C4Image =
     EachRow<PairRow<YCbCr422, Bgr4SetAlpha, TruncatedQ12, FoldedQ16>>;
-constexpr auto YCrCb422ToBgrC2C3Row = PairRow<YCrCb422, Bgr3, FoldedQ12, Centred76284>;
-constexpr auto YCrCb422ToBgrC2C4Row = PairRow<YCrCb422, Bgr4SetAlpha, FoldedQ12, Centred76284>;
-constexpr auto YCrCb422ToRgbC2C3Row = PairRow<YCrCb422, Rgb3, FoldedQ12, Centred76284>;
-constexpr auto YCrCb422ToRgbC2C4Row = PairRow<YCrCb422, Rgb4SetAlpha, FoldedQ12, Centred76284>;
+constexpr auto YCrCb422ToBgrC2C3Row = PairRow<YCrCb422, Bgr3, FoldedQ12, Reference601>;
+constexpr auto YCrCb422ToBgrC2C4Row = PairRow<YCrCb422, Bgr4SetAlpha, FoldedQ12, Reference601>;
+constexpr auto YCrCb422ToRgbC2C3Row = PairRow<YCrCb422, Rgb3, FoldedQ12, Reference601>;
+constexpr auto YCrCb422ToRgbC2C4Row = PairRow<YCrCb422, Rgb4SetAlpha, FoldedQ12, Reference601>;
 constexpr auto YCbCr422ToRgbC2P3Row = PlanesRow<YCbCr422>;
 constexpr auto YCrCb422ToRgbC2P3Row = PlanesRow<YCrCb422>;
 constexpr auto YCbCr422ToRgbC2P3Image = EachRow<YCbCr422ToRgbC2P3Row>;
@@ -52,14 +47,14 @@ constexpr Checks WholePairsFromTwoColumns{
 
 Status OVK_CALL ovkiYCbCr422ToBGR_8u_C2C3R(const uint8_t* src, int srcStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize) {
-  return ConvertRows<PairRow<YCbCr422, Bgr3, Q12, Centred76282>, FromTwoColumns>(
+  return ConvertRows<PairRow<YCbCr422, Bgr3, F12, SecondReference601>, FromTwoColumns>(
       {src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiYCbCr422ToRGB_8u_C2C3R(const uint8_t* src, int srcStep, uint8_t* dst,
                                            int dstStep, ImageSize roiSize) {
-  return ConvertRows<PairRow<YCbCr422, Rgb3, Q12, Centred76282>>({src, srcStep}, {dst, dstStep},
-                                                                 roiSize);
+  return ConvertRows<PairRow<YCbCr422, Rgb3, F12, SecondReference601>>({src, srcStep},
+                                                                       {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiYCbCr422ToBGR_8u_C2C4R(const uint8_t* src, int srcStep, uint8_t* dst,
@@ -81,13 +76,13 @@ Status OVK_CALL ovkiYCbCr422ToRGB_8u_C2P3R(const uint8_t* src, int srcStep, uint
 
 Status OVK_CALL ovkiYCbCr422ToBGR_8u_P3C3R(const uint8_t* const src[3], const int srcStep[3],
                                            uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertRows<PairRow<Planes422, Bgr3, Q12, FoldedQ16>, WholePairsFromTwoColumns>(
+  return ConvertRows<PairRow<Planes422, Bgr3, F12, FoldedQ16>, WholePairsFromTwoColumns>(
       {src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiYCbCr422ToRGB_8u_P3C3R(const uint8_t* const src[3], const int srcStep[3],
                                            uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertRows<PairRow<Planes422, Rgb3, Q12, FoldedQ16>, WholePairsFromTwoColumns>(
+  return ConvertRows<PairRow<Planes422, Rgb3, F12, FoldedQ16>, WholePairsFromTwoColumns>(
       {src, srcStep}, {dst, dstStep}, roiSize);
 }
 

@@ -11,24 +11,17 @@ namespace {
 
 using namespace lumachroma;
 
-using Reference = DecodeQ16<CoefSet601::InverseQ16>;
-using RoundedQ16 = DecodeQ16<CoefSet601::SecondInverseQ16>;
 using TruncatedQ16 = DecodeQ16<CoefSet601::InverseQ16, TruncateEach>;
-using F12 = DecodeScaled<CoefSet601::InverseF12, 12>;
-using F13 = DecodeScaled<CoefSet601::InverseF13, 13>;
-using TruncatedF13 =
-    DecodeScaled<CoefSet601::SecondInverseF13, 13, Finish::Truncate, GreenTerms::NegativeAndAdded>;
 using F13Csc709 = DecodeScaled<CoefSet709Csc::InverseF13, 13>;
-using SignedF13Csc709 =
-    DecodeScaled<CoefSet709Csc::InverseF13, 13, Finish::Round, GreenTerms::NegativeAndAdded>;
 
-constexpr auto YCbCrToRgbC3Row = MapRow<YCbCr3, Rgb3, F12, GroupsOf<8>, RoundedQ16>;
+constexpr auto YCbCrToRgbC3Row = MapRow<YCbCr3, Rgb3, F12, GroupsOf<8>, SecondReference601>;
 constexpr auto YCbCrToRgbAC4Row = MapRow<YCbCr4KeepAlpha, Rgb4KeepAlpha, TruncatedQ16>;
-constexpr auto YCbCrToRgbP3C3Row = MapRow<YCbCrPlanes, Rgb3, F12, GroupsOf<8>, RoundedQ16>;
-constexpr auto YCbCrToBgrP3C3Row = MapRow<YCbCrPlanes, Bgr3, F12, GroupsOf<8>, RoundedQ16>;
-constexpr auto YCbCrToRgbP3C4Row = MapRow<YCbCrPlanes, Rgb4SetAlpha, F13, GroupsOf<8>, RoundedQ16>;
+constexpr auto YCbCrToRgbP3C3Row = MapRow<YCbCrPlanes, Rgb3, F12, GroupsOf<8>, SecondReference601>;
+constexpr auto YCbCrToBgrP3C3Row = MapRow<YCbCrPlanes, Bgr3, F12, GroupsOf<8>, SecondReference601>;
+constexpr auto YCbCrToRgbP3C4Row =
+    MapRow<YCbCrPlanes, Rgb4SetAlpha, F13, GroupsOf<8>, SecondReference601>;
 constexpr auto YCbCrToRgbP3Row =
-    MapRow<YCbCrPlanes, RgbPlanes, TruncatedF13, GroupsOf<4>, Reference>;
+    MapRow<YCbCrPlanes, RgbPlanes, TruncatedF13, GroupsOf<4>, Reference601>;
 constexpr auto YCbCrToBgrP3C4Image = EachRow<MapRow<YCbCrPlanes, Bgr4SetAlpha, F13>>;
 constexpr auto YCbCrToBgr709CscP3C3Image = EachRow<MapRow<YCbCrPlanes, Bgr3, SignedF13Csc709>>;
 constexpr auto YCbCrToBgr709CscP3C4Image = EachRow<MapRow<YCbCrPlanes, Bgr4SetAlpha, F13Csc709>>;
