@@ -177,8 +177,6 @@ bool TakesAlignedPath(const Source& s, const PlanarOut& out, ImageSize size) {
                     out.cr.origin);
 }
 
-using Pairs420 = Planes2<Sampling420>;
-
 // The packed destination as an image of one plane, for the checks.
 struct PackedRows422 {
   static constexpr std::array Planes{PlaneShape{2}};

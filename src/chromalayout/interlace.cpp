@@ -61,9 +61,6 @@ void BlendPlane(Plane<const uint8_t> src, Plane<uint8_t> dst, int count, int row
 
 constexpr Tap DownTapOf(int row, int /*rows*/) { return DownTap(row); }
 
-using Planes422 = Planes3<Sampling422>;
-using Planes420 = Planes3<Sampling420>;
-
 void FieldChromaDownP3(const SrcImage<Planes422>& src, const DstImage<Planes420>& dst,
                        ImageSize size) {
   CopyPlane8u(src.plane(0).origin, static_cast<int>(src.plane(0).step), dst.plane(0).origin,

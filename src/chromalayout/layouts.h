@@ -155,4 +155,10 @@ using Planes3 = WithLuma<LayoutP3<S, O>, ChromaPlanes<S, O>>;
 template <ImageSize S, ChromaOrder O = ChromaOrder::CbCr>
 using Planes2 = WithLuma<LayoutP2<S, O>, ChromaPairs<S, O>>;
 
+using Planes422 = Planes3<Sampling422>;
+using Planes420 = Planes3<Sampling420>;
+using Planes411 = Planes3<Sampling411>;
+using Pairs420 = Planes2<Sampling420>;
+using Pairs411 = Planes2<Sampling411>;
+
 }  // namespace ovk::chromalayout

@@ -123,10 +123,4 @@ void Relayout(const SrcImage<From>& src, const DstImage<To>& dst, ImageSize size
 template <class From, class To, StreamRule Rule = StreamRule::Never>
 constexpr auto Kernel = Relayout<From, To, Rule>;
 
-using Planes422 = Planes3<Sampling422>;
-using Planes420 = Planes3<Sampling420>;
-using Planes411 = Planes3<Sampling411>;
-using Pairs420 = Planes2<Sampling420>;
-using Pairs411 = Planes2<Sampling411>;
-
 }  // namespace ovk::chromalayout
