@@ -20,7 +20,7 @@ using Floored = EncodeScaled<CoefSet601::ForwardQ15Q16, Products::FlooredMagnitu
 using Rounded = EncodeScaled<CoefSet601::ForwardQ14, Products::RoundedMagnitudes, TruncatedQ6>;
 using EncodeReference = EncodeBlocksQ16<CoefSet601::ForwardQ16>;
 
-using SignedF13 =
+using SecondSignedF13 =
     DecodeScaled<CoefSet601::SecondInverseF13, 13, Finish::Round, GreenTerms::NegativeAndAdded>;
 using DecodeReference = DecodeQ16<CoefSet601::ThirdInverseQ16>;
 
@@ -35,13 +35,13 @@ constexpr auto EncodeRow =
 template <class Pixels>
 void DecodeRow(SrcRow<RowOf411Planes> src, DstRow<Pixels> dst, int width) {
   const int blocks = width & ~3, rest = width - blocks;
-  MapColumns(Decode411<SignedF13>{}, src, dst, {0, blocks});
+  MapColumns(Decode411<SecondSignedF13>{}, src, dst, {0, blocks});
   if (rest == 0) return;
 
   const int lastSample = blocks / 4 - 1;
   const SrcRow<RowOf411Planes> last{
       {src.planes[0] + blocks, src.planes[1] + lastSample, src.planes[2] + lastSample}};
-  if (rest == 3) return MapColumns(Decode411<SignedF13>{}, last, dst.From(blocks), {0, rest});
+  if (rest == 3) return MapColumns(Decode411<SecondSignedF13>{}, last, dst.From(blocks), {0, rest});
   MapColumns(Decode411<DecodeReference>{}, last, dst.From(blocks), {0, rest});
 }
 
