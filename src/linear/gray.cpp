@@ -62,11 +62,6 @@ void Gray64fImage(const SrcImage<C1<uint8_t>>& src, const DstImage<C1<uint8_t>>&
   static constexpr std::array<double, 3> Defaults{DefaultGrayWeights[0], DefaultGrayWeights[1],
                                                   DefaultGrayWeights[2]};
   const GrayWeights<double> w = weights != nullptr ? weights : Defaults.data();
-  // ((q0 s0 + q1 s1) + q2 s2) in each lane, with the lanes' own weights.
-  const auto sum = [](const Triple<F64x2>& q, const Triple<F64x2>& s) {
-    return AddInOrder(AddInOrder(MulInOrder(q[0], s[0]), MulInOrder(q[1], s[1])),
-                      MulInOrder(q[2], s[2]));
-  };
   const Triple<F64x2> forward{F64x2(w[0]), F64x2(w[1]), F64x2(w[2])};
   const Triple<F64x2> forwardThenReversed{F64x2::Of(w[0], w[2]), F64x2(w[1]),
                                           F64x2::Of(w[2], w[0])};
@@ -76,11 +71,8 @@ void Gray64fImage(const SrcImage<C1<uint8_t>>& src, const DstImage<C1<uint8_t>>&
     const uint8_t* in = src[y].planes[0];
     uint8_t* out = dst[y].planes[0];
     const auto one = [&](int x) {
-      double s[3];
-      std::memcpy(s, in + x * PixelBytes, sizeof s);
-      const double gray = AddInOrder(AddInOrder(MulInOrder(w[0], s[0]), MulInOrder(w[1], s[1])),
-                                     MulInOrder(w[2], s[2]));
-      std::memcpy(out + ptrdiff_t{x} * 8, &gray, sizeof gray);
+      const auto s = Load<Triple<double>>(in + x * PixelBytes);
+      Store(out + ptrdiff_t{x} * 8, GraySum({w[0], w[1], w[2]}, s));
     };
     int x = 0;
     if constexpr (Channels == 3) {
@@ -92,7 +84,7 @@ void Gray64fImage(const SrcImage<C1<uint8_t>>& src, const DstImage<C1<uint8_t>>&
         const F64x2 a = Load<F64x2>(pixels), b = Load<F64x2>(pixels + 16);
         const F64x2 c = Load<F64x2>(pixels + 32);
         const Triple<F64x2> s{PickOneEach<0, 1>(a, c), PickOneEach<1, 0>(a, c), b};
-        Store(out + ptrdiff_t{x} * 8, sum(forwardThenReversed, s));
+        Store(out + ptrdiff_t{x} * 8, GraySum(forwardThenReversed, s));
       }
     } else {
       for (; x + 2 <= size.width; x += 2) {
@@ -101,7 +93,7 @@ void Gray64fImage(const SrcImage<C1<uint8_t>>& src, const DstImage<C1<uint8_t>>&
         const F64x2 third = JoinLowerHalves(LoadLow<F64x2, 8>(pixels + 16),
                                             LoadLow<F64x2, 8>(pixels + PixelBytes + 16));
         const Triple<F64x2> s{JoinLowerHalves(first, second), ZipHigh(first, second), third};
-        Store(out + ptrdiff_t{x} * 8, sum(forward, s));
+        Store(out + ptrdiff_t{x} * 8, GraySum(forward, s));
       }
     }
     for (; x < size.width; ++x) one(x);

@@ -87,8 +87,10 @@ inline uint8_t GraySignedQ15(const GrayWeightsQ15& w, const uint8_t* rgb) {
   return static_cast<uint8_t>(gray < 0 ? 0 : gray > 255 ? 255 : gray);
 }
 
-// (w0 s0 + w1 s1) + w2 s2, rounded at each step in the caller's mode.
-inline F32x4 GraySum(const Triple<F32x4>& w, const Triple<F32x4>& s) {
+// (w0 s0 + w1 s1) + w2 s2, rounded at each step in the caller's mode; lane by lane in vectors,
+// each lane with its own weights.
+template <class V>
+V GraySum(const Triple<V>& w, const Triple<V>& s) {
   return AddInOrder(AddInOrder(MulInOrder(w[0], s[0]), MulInOrder(w[1], s[1])),
                     MulInOrder(w[2], s[2]));
 }
