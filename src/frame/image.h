@@ -34,18 +34,17 @@ template <class L, class Byte>
 struct Row {
   using Layout = L;
 
-  // The same row from `column` on, which is the first column of a cell in every plane.
-  Row From(ptrdiff_t column) const {
-    const auto advance = [&](auto i) {
-      return planes[i] + column / L::Planes[i].columns * L::Planes[i].bytes;
-    };
-    return {Generate<PlaneCount<L>>(advance), layout};
-  }
-
   // Moves the row on by `columns`, which is a whole number of cells in every plane.
   void Advance(ptrdiff_t columns) {
     Unroll<PlaneCount<L>>(
         [&](auto i) { planes[i] += columns / L::Planes[i].columns * L::Planes[i].bytes; });
+  }
+
+  // The same row from `column` on, which is the first column of a cell in every plane.
+  Row From(ptrdiff_t column) const {
+    Row moved = *this;
+    moved.Advance(column);
+    return moved;
   }
 
   auto Load() const {
