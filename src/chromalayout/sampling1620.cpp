@@ -156,8 +156,8 @@ constexpr Checks WholeBlocks(ImageSize block) {
 Status OVK_CALL ovkiYCbCr1620To420_8u_P3R(const uint8_t* const src[3], const int srcStep[3],
                                           uint8_t* const dst[3], const int dstStep[3],
                                           ImageSize roiSize) {
-  return ConvertImage<Resample<ChromaPlane1620To420>, WholeBlocks({4, 4})>({src, srcStep},
-                                                                           {dst, dstStep}, roiSize);
+  return ConvertImage<Resample<ChromaPlane1620To420>, WholeBlocks(Sampling1620)>(
+      {src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiYCbCr411To420_8u_P3R(const uint8_t* const src[3], const int srcStep[3],
@@ -170,8 +170,8 @@ Status OVK_CALL ovkiYCbCr411To420_8u_P3R(const uint8_t* const src[3], const int 
 Status OVK_CALL ovkiYCbCr420To1620_8u_P3R(const uint8_t* const src[3], const int srcStep[3],
                                           uint8_t* const dst[3], const int dstStep[3],
                                           ImageSize roiSize) {
-  return ConvertImage<Resample<ChromaPlane420To1620>, WholeBlocks({4, 4})>({src, srcStep},
-                                                                           {dst, dstStep}, roiSize);
+  return ConvertImage<Resample<ChromaPlane420To1620>, WholeBlocks(Sampling1620)>(
+      {src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiYCbCr420To411_8u_P3R(const uint8_t* const src[3], const int srcStep[3],
