@@ -46,12 +46,12 @@ struct Same {
   Pixels operator()(Pixels p) const { return p; }
 };
 
-template <StoreMode Mode, class From, class To, class Form>
-void MapRow(SrcRow<From> src, DstRow<To> dst, int width, Form form) {
-  const auto step = [form](SrcRow<From> in, DstRow<To> out) {
+template <StorePlan Plan, class From, class To, class Form>
+bool MapRow(SrcRow<From> src, DstRow<To> dst, int width, Form form) {
+  const auto step = [form]<StoreMode Mode>(SrcRow<From> in, DstRow<To> out) {
     out.template Store<Mode>(form(in.Load()));
   };
-  ForEachBlock<BlockPixels>({0, width}, step, src, dst);
+  return ForEachBlock<BlockPixels, Plan>({0, width}, step, src, dst);
 }
 
 // A row of chroma at 2 columns a sample from two rows at 4, in turns.
@@ -64,30 +64,32 @@ void MergeRows(SrcRow<From> upper, SrcRow<From> lower, DstRow<To> dst, int width
   ForEachBlock<BlockPixels>({0, width}, step, upper, lower, dst);
 }
 
-template <StoreMode Mode, class From, class To>
+template <StorePlan Plan, class From, class To>
 void RelayoutRows(const SrcImage<From>& src, const DstImage<To>& dst, ImageSize size) {
   constexpr ImageSize In = From::Sampling, Out = To::Sampling;
   static_assert(In.width == Out.width || In.height == 1 || Out.height == 1);
+  bool streamed = false;
   for (int y = 0; y < size.height; ++y) {
     if (y % Out.height != 0) {
       // The row has no chroma of its own; a packed source still has its luma to give.
       if constexpr (HasLumaPlane<To>) {
-        MapRow<Mode>(src[y], dst.template Pick<LumaPlane, 0>()[y], size.width, Same{});
+        streamed |= MapRow<Plan>(src[y], dst.template Pick<LumaPlane, 0>()[y], size.width, Same{});
       }
       continue;
     }
     if constexpr (In.width == Out.width) {
-      MapRow<Mode>(src[y], dst[y], size.width, Same{});
+      streamed |= MapRow<Plan>(src[y], dst[y], size.width, Same{});
     } else if constexpr (In.width < Out.width) {
-      y % In.height == 0 ? MapRow<Mode>(src[y], dst[y], size.width, KeepEveryOther<0>{})
-                         : MapRow<Mode>(src[y], dst[y], size.width, KeepEveryOther<1>{});
+      streamed |= y % In.height == 0
+                      ? MapRow<Plan>(src[y], dst[y], size.width, KeepEveryOther<0>{})
+                      : MapRow<Plan>(src[y], dst[y], size.width, KeepEveryOther<1>{});
     } else if constexpr (Out.height > In.height) {
       MergeRows(src[y], src[y + 1], dst[y], size.width);
     } else {
-      MapRow<Mode>(src[y], dst[y], size.width, Double{});
+      streamed |= MapRow<Plan>(src[y], dst[y], size.width, Double{});
     }
   }
-  if constexpr (Mode == StoreMode::Streaming) StoreFence();
+  if (streamed) StoreFence();
 }
 
 template <class From, class To>
@@ -106,9 +108,9 @@ void Relayout(const SrcImage<From>& src, const DstImage<To>& dst, ImageSize size
   const Streaming streaming = Decide<Rule>(src, dst, size);
   const auto run = [&](const auto& in, const auto& out) {
     if (streaming.stores) {
-      detail::RelayoutRows<StoreMode::Streaming>(in, out, size);
+      detail::RelayoutRows<StreamedStores<Rule>>(in, out, size);
     } else {
-      detail::RelayoutRows<StoreMode::Cached>(in, out, size);
+      detail::RelayoutRows<CachedStores>(in, out, size);
     }
   };
   if constexpr (detail::HasLumaPlane<From> && detail::HasLumaPlane<To>) {

@@ -29,10 +29,10 @@ template <ChromaOrder Destination>
 constexpr auto Merge411P2P3 = Kernel<Pairs411, Planes3<Sampling420, Destination>>;
 constexpr auto Merge411P3P2 = Kernel<Planes411, Pairs420, LargeLuma>;
 constexpr auto Merge411P3 = Kernel<Planes411, Planes420>;
-constexpr auto Up411P2C2 = Kernel<Pairs411, PackedYCbCr422, LargeRows>;
+constexpr auto Up411P2C2 = Kernel<Pairs411, PackedYCbCr422, LargeRowsThen16>;
 constexpr auto Up411P2P3 = Kernel<Pairs411, Planes422, LargeLuma>;
 template <ChromaOrder Destination>
-constexpr auto Up411P3C2 = Kernel<Planes411, C2<LayoutC2<0, Destination>>, LargeRows>;
+constexpr auto Up411P3C2 = Kernel<Planes411, C2<LayoutC2<0, Destination>>, LargeRowsThen16>;
 template <ChromaOrder Destination>
 constexpr auto Up411P3 = Kernel<Planes411, Planes3<Sampling422, Destination>>;
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frame/image.h"
+#include "frame/walk.h"
 #include "simd/memory.h"
 
 namespace ovk::chromalayout {
@@ -16,6 +17,7 @@ struct Streaming {
 enum class StreamRule {
   Never,
   LargeRows,         // the vector stores, where all rows are large and the destination aligned
+  LargeRowsThen16,   // the same, and those of one group of 16 after the groups of 32
   LargeLuma,         // the luma copies, above LargeLumaPixels
   VeryLargeLuma,     // the same above VeryLargeLumaPixels
   LargePackedTo411,  // the vector stores, from LargePackedTo411 on, with aligned planes
@@ -39,7 +41,7 @@ constexpr bool PackedTo411IsLarge(ImageSize size) {
 template <StreamRule Rule, class From, class To>
 Streaming Decide(const SrcImage<From>& src, const DstImage<To>& dst, ImageSize size) {
   using enum StreamRule;
-  if constexpr (Rule == LargeRows) {
+  if constexpr (Rule == LargeRows || Rule == LargeRowsThen16) {
     int64_t steps = dst.plane(0).step;
     for (size_t i = 0; i < PlaneCount<From>; ++i) steps += src.plane(i).step;
     return {.stores = RowsAreLarge(steps, size.height) &&
@@ -54,5 +56,14 @@ Streaming Decide(const SrcImage<From>& src, const DstImage<To>& dst, ImageSize s
     return {};
   }
 }
+
+// How a call that streams its vector stores writes a row: its blocks of 32 past the cache and,
+// where the rule says so, the first 16 pixels of a last block that holds at least 16 (the luma
+// alone where its chroma fills no whole vector); the rest plainly.
+template <StreamRule Rule>
+constexpr StorePlan StreamedStores{
+    .mode = StoreMode::Streaming,
+    .tailGroup =
+        Rule == StreamRule::LargeRowsThen16 || Rule == StreamRule::LargePackedTo411 ? 16 : 0};
 
 }  // namespace ovk::chromalayout

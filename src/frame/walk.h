@@ -14,14 +14,69 @@ struct Columns {
   int end;
 };
 
+// Splits. A row's leading columns get a kernel's body form and the others its tail form; a split
+// says how many the leading ones are.
+using Split = int (*)(int width);
+
+constexpr int WholeRow(int width) { return width; }
+
+template <int Size>
+constexpr int GroupsOf(int width) {
+  return width - width % Size;
+}
+
+// Groups of Size, then one group of Extra more if the width has that bit: GroupsOfThen<16, 4> ends
+// groups of 16 with one of 4 where the width leaves 4..7 or 12..15.
+template <int Size, int Extra>
+constexpr int GroupsOfThen(int width) {
+  return width - width % Size + (width & Extra);
+}
+
+// How a walk writes its destinations. The blocks that lie in the row are stored in `mode`. A row's
+// last, partial block is stored plainly on the stack and then copied to the row: where `tailGroup`
+// is not 0, the pixels of its whole groups of that many past the cache, in the aligned 16-byte
+// vectors that their bytes fill, and the others with plain stores. So no streaming store ever goes
+// into the stack.
+struct StorePlan {
+  StoreMode mode = StoreMode::Cached;
+  int tailGroup = 0;
+
+  constexpr int StreamedTail(int count) const {
+    return tailGroup == 0 ? 0 : count - count % tailGroup;
+  }
+};
+
+constexpr StorePlan CachedStores{};
+
+// The whole blocks past the cache, and the rest of the row plainly.
+template <StoreMode Mode>
+constexpr StorePlan StreamedBlocks{.mode = Mode};
+
+// Every vector of the row past the cache, those of its last, partial block too.
+constexpr StorePlan StreamedThroughout{.mode = StoreMode::Streaming, .tailGroup = 1};
+
 namespace detail {
+
+// A step that stores takes the mode of its stores as its template argument; other steps store
+// plainly and take none.
+template <StoreMode Mode, class Step, class... Rows>
+void RunStep(const Step& step, const Rows&... rows) {
+  if constexpr (requires { step.template operator()<Mode>(rows...); }) {
+    step.template operator()<Mode>(rows...);
+  } else {
+    static_assert(Mode == StoreMode::Cached, "a step that streams takes its store mode");
+    step(rows...);
+  }
+}
+
+template <class Byte>
+constexpr bool IsSource = std::is_const_v<Byte>;
 
 // Stands in, on the stack, for a block of which the caller's row holds only the first `count`
 // pixels. A source is copied in at once; a destination is copied out by Flush.
 template <int BlockSize, class Layout, class Byte>
 class PartialBlock {
   static constexpr size_t Count = PlaneCount<Layout>;
-  static constexpr bool IsSource = std::is_const_v<Byte>;
 
  public:
   PartialBlock(Row<Layout, Byte> row, int count) : row_(row), count_(count) {
@@ -32,35 +87,48 @@ class PartialBlock {
     return {Generate<Count>([&](auto i) -> Byte* { return planes_[i]; }), row_.layout};
   }
 
-  void Flush() const {
-    if constexpr (!IsSource) {
-      Unroll<Count>([&](auto i) { CopyCells<Layout::Planes[i]>(row_.planes[i], planes_[i]); });
+  // Copies the pixels that exist to the row, the first `streamed` of them past the cache where
+  // their bytes fill aligned vectors. Returns whether any vector went that way.
+  bool Flush(int streamed) const {
+    bool any = false;
+    if constexpr (!IsSource<Byte>) {
+      Unroll<Count>(
+          [&](auto i) { any |= CopyOut<Layout::Planes[i]>(row_.planes[i], planes_[i], streamed); });
     }
+    return any;
   }
 
  private:
+  template <PlaneShape Shape>
+  int Bytes() const {
+    return (count_ + Shape.columns - 1) / Shape.columns * Shape.bytes;
+  }
+
   // The missing pixels of a source repeat its first, so that they raise no floating-point flag that
   // the row itself would not.
   template <PlaneShape Shape>
   void Fill(uint8_t* block, const uint8_t* row) const {
     std::memset(block, 0, BlockSize / Shape.columns * Shape.bytes);
-    if constexpr (IsSource) {
+    if constexpr (IsSource<Byte>) {
       for (int cell = 0; cell < BlockSize / Shape.columns; ++cell) {
         std::memcpy(block + cell * Shape.bytes, row, Shape.bytes - Shape.spareBytes);
       }
-      CopyCells<Shape>(block, row);
+      std::memcpy(block, row, Bytes<Shape>() - Shape.spareBytes);
     }
   }
 
   template <PlaneShape Shape>
-  void CopyCells(uint8_t* to, const uint8_t* from) const {
-    const int bytes = (count_ + Shape.columns - 1) / Shape.columns * Shape.bytes;
-    if constexpr (IsSource || Shape.spareBytes == 0) {
-      std::memcpy(to, from, bytes - Shape.spareBytes);
+  bool CopyOut(uint8_t* to, const uint8_t* from, int streamed) const {
+    const int bytes = Bytes<Shape>();
+    if constexpr (Shape.spareBytes == 0) {
+      const int fast = streamed / Shape.columns * Shape.bytes;
+      std::memcpy(to + fast, from + fast, bytes - fast);
+      return CopyPastCache(to, from, fast);
     } else {
       for (int i = 0; i < bytes; i += Shape.bytes) {
         std::memcpy(to + i, from + i, Shape.bytes - Shape.spareBytes);
       }
+      return false;
     }
   }
 
@@ -71,58 +139,87 @@ class PartialBlock {
   int count_;
 };
 
+// A whole block that the step reads and writes where it lies.
+template <int BlockSize, class Layout, class Byte>
+struct BlockInRow {
+  BlockInRow(Row<Layout, Byte> in, int) : row(in) {}
+  Row<Layout, Byte> AsRow() const { return row; }
+  bool Flush(int) const { return false; }
+
+  Row<Layout, Byte> row;
+};
+
+template <class Layout>
+constexpr bool OwnsLastCell = std::ranges::all_of(Layout::Planes, &PlaneShape::spareIsOurs);
+
+// Whether a row's last block goes through the stack. Where the row lacks some of its pixels (Whole
+// false), every row does. Where it has them all but perhaps not the bytes past its last cell, a
+// source does, as its loads take whole cells, and so does a destination, unless its stores are
+// masked and never touch those bytes.
+template <bool Whole, StoreMode Mode, class Layout, class Byte>
+constexpr bool Staged =
+    !Whole || (!OwnsLastCell<Layout> && (IsSource<Byte> || Mode != StoreMode::StreamingMasked));
+
 // Out of line so that whole and partial blocks share one copy of the step's code, and with its
 // arguments by value so that the compiler knows that no store can change them.
 // The rows are advanced plane by plane: rebuilding a whole row each time leaves the compiler a
 // copy of it in memory, which the next step then reads back.
-template <int BlockSize, class Step, class... Rows>
+template <int BlockSize, StoreMode Mode, class Step, class... Rows>
 [[gnu::noinline, gnu::flatten]] void RunBlocks(int blocks, Step step, Rows... rows) {
   for (; blocks > 0; --blocks) {
-    step(rows...);
+    RunStep<Mode>(step, rows...);
     (rows.Advance(BlockSize), ...);
   }
 }
 
-template <int BlockSize, class Step, class... Layouts, class... Bytes>
-[[gnu::noinline]] void RunPartialBlock(int count, const Step& step, Row<Layouts, Bytes>... rows) {
+// The last block of a row, of `count` pixels. The step stores in the plan's mode only where every
+// destination is in the row. Returns whether a store went past the cache.
+template <int BlockSize, StorePlan Plan, bool Whole, class Step, class... Layouts, class... Bytes>
+[[gnu::noinline]] bool RunLastBlock(int count, const Step& step, Row<Layouts, Bytes>... rows) {
+  constexpr bool StoresInRow =
+      ((IsSource<Bytes> || !Staged<Whole, Plan.mode, Layouts, Bytes>)&&...);
+  constexpr StoreMode Mode = StoresInRow ? Plan.mode : StoreMode::Cached;
+  const int streamed = Plan.StreamedTail(count);
   const auto run = [&](auto&&... blocks) {
-    RunBlocks<BlockSize>(1, step, blocks.AsRow()...);
-    (blocks.Flush(), ...);
+    RunBlocks<BlockSize, Mode>(1, step, blocks.AsRow()...);
+    return (Mode != StoreMode::Cached) | (blocks.Flush(streamed) | ...);
   };
-  run(PartialBlock<BlockSize, Layouts, Bytes>(rows, count)...);
+  return run(std::conditional_t<Staged<Whole, Plan.mode, Layouts, Bytes>,
+                                PartialBlock<BlockSize, Layouts, Bytes>,
+                                BlockInRow<BlockSize, Layouts, Bytes>>(rows, count)...);
 }
-
-template <class Layout>
-constexpr bool OwnsLastCell = std::ranges::all_of(Layout::Planes, &PlaneShape::spareIsOurs);
 
 }  // namespace detail
 
 // Calls step(rows...) for each block of `BlockSize` pixels in `columns`, with every row moved to
 // the start of the block. The step reads the whole block of each source row and writes the whole
 // block of each destination row. What is left at the end takes the same step through a block on the
-// stack, so no byte beyond `columns` is touched.
-template <int BlockSize, class Step, class... Rows>
-void ForEachBlock(Columns columns, const Step& step, const Rows&... rows) {
+// stack, so no byte beyond `columns` is touched. A step that streams is a template over its
+// StoreMode and stores as the plan says. Returns whether any store went past the cache, so that the
+// caller knows whether it owes a StoreFence().
+template <int BlockSize, StorePlan Plan = CachedStores, class Step, class... Rows>
+bool ForEachBlock(Columns columns, const Step& step, const Rows&... rows) {
+  static_assert(Plan.tailGroup == 0 || Plan.mode == StoreMode::Streaming);
   const int count = columns.end - columns.begin;
-  if (count <= 0) return;
+  if (count <= 0) return false;
 
-  constexpr int HeldBack = (detail::OwnsLastCell<typename Rows::Layout> && ...) ? 0 : 1;
+  constexpr bool HeldBack = !(detail::OwnsLastCell<typename Rows::Layout> && ...);
   const int blocks = (count - HeldBack) / BlockSize;
-  if (blocks > 0) detail::RunBlocks<BlockSize>(blocks, step, rows.From(columns.begin)...);
+  if (blocks > 0) {
+    detail::RunBlocks<BlockSize, Plan.mode>(blocks, step, rows.From(columns.begin)...);
+  }
+  const bool streamed = Plan.mode != StoreMode::Cached && blocks > 0;
 
   const int rest = count - blocks * BlockSize;
-  if (rest > 0) detail::RunPartialBlock<BlockSize>(rest, step, rows.From(columns.end - rest)...);
-}
-
-// Splits. A row's leading columns get a kernel's body form and the others its tail form; a split
-// says how many the leading ones are.
-using Split = int (*)(int width);
-
-constexpr int WholeRow(int width) { return width; }
-
-template <int Size>
-constexpr int GroupsOf(int width) {
-  return width - width % Size;
+  if (rest == 0) return streamed;
+  const auto last = [&]<bool Whole>() {
+    return detail::RunLastBlock<BlockSize, Plan, Whole>(rest, step,
+                                                        rows.From(columns.end - rest)...);
+  };
+  if constexpr (HeldBack) {
+    if (rest == BlockSize) return last.template operator()<true>() || streamed;
+  }
+  return last.template operator()<false>() || streamed;
 }
 
 // How many pixels a layout loads at once: one vector's worth, unless it says otherwise.
@@ -135,22 +232,15 @@ constexpr int PixelsPerLoad = [] {
   }
 }();
 
-// Groups of Size, then one group of Extra more if the width has that bit: GroupsOfThen<16, 4> ends
-// groups of 16 with one of 4 where the width leaves 4..7 or 12..15.
-template <int Size, int Extra>
-constexpr int GroupsOfThen(int width) {
-  return width - width % Size + (width & Extra);
-}
-
 // Converts `columns` pixel by pixel. The form is a function from what the source layout loads to
 // what the destination layout stores. The two rows may be the same memory. Streaming stores need
-// rows aligned as their StoreMode says, and the caller's StoreFence().
-template <StoreMode Mode = StoreMode::Cached, class Form, class From, class To>
-void MapColumns(const Form& form, SrcRow<From> src, DstRow<To> dst, Columns columns) {
-  const auto step = [form](SrcRow<From> in, DstRow<To> out) {
+// rows aligned as the plan's StoreMode says, and a StoreFence() where this returns true.
+template <StorePlan Plan = CachedStores, class Form, class From, class To>
+bool MapColumns(const Form& form, SrcRow<From> src, DstRow<To> dst, Columns columns) {
+  const auto step = [form]<StoreMode Mode>(SrcRow<From> in, DstRow<To> out) {
     out.template Store<Mode>(form(in.Load()));
   };
-  ForEachBlock<PixelsPerLoad<From>>(columns, step, src, dst);
+  return ForEachBlock<PixelsPerLoad<From>, Plan>(columns, step, src, dst);
 }
 
 // The row kernel of a conversion with one form for the whole row, made by the caller.

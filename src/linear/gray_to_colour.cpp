@@ -27,26 +27,31 @@ using Gray8 = C1<uint8_t>;
 using Rgb8 = GrayCopies<uint8_t, 3>;
 
 // Bytes to three channels: groups of 8, then a group of 4 written past the cache in exactly its 12
-// bytes (where they start at a multiple of 4), then the last 1 to 3 pixels.
-void GrayToRgb8Row(SrcRow<Gray8> src, DstRow<Rgb8> dst, int width) {
+// bytes (where they start at a multiple of 4), then the last 1 to 3 pixels. Returns whether the
+// group of 4 went past the cache.
+bool GrayToRgb8Row(SrcRow<Gray8> src, DstRow<Rgb8> dst, int width) {
   const int groups = GroupsOf<4>(width), eights = GroupsOf<8>(groups);
   MapColumns(Copy{}, src, dst, {0, eights});
+  bool streamed = false;
   if (groups > eights) {
     const U8x16 four = LoadLow<U8x16, 4>(src.planes[0] + eights);
     const U8x16 twelve = Permute(four, [](int i) { return i < 12 ? i / 3 : -1; });
     uint8_t* to = dst.planes[0] + 3 * eights;
-    if (reinterpret_cast<uintptr_t>(to) % 4 == 0) {
+    streamed = reinterpret_cast<uintptr_t>(to) % 4 == 0;
+    if (streamed) {
       StreamLow<12>(to, twelve);
     } else {
       std::memcpy(to, &twelve, 12);
     }
   }
   MapColumns(Copy{}, src, dst, {groups, width});
+  return streamed;
 }
 
 void GrayToRgb8Image(const SrcImage<Gray8>& src, const DstImage<Rgb8>& dst, ImageSize size) {
-  EachRow<GrayToRgb8Row>(src, dst, size);
-  if (size.width % 8 >= 4) StoreFence();
+  bool streamed = false;
+  for (int y = 0; y < size.height; ++y) streamed |= GrayToRgb8Row(src[y], dst[y], size.width);
+  if (streamed) StoreFence();
 }
 
 template <class T, class Sample>

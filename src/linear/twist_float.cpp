@@ -22,18 +22,17 @@ Status Twist(const SrcImage<Layout>& src, const DstImage<Layout>& dst, ImageSize
   });
 }
 
-// Streams, when `stream` says so, the rows of `dst` that start at a multiple of 16 in vectors and
-// those that start at a multiple of 4 in pieces; others take ordinary stores.
-template <class Layout, class Form>
-void TwistRun(SrcRow<Layout> src, DstRow<Layout> dst, int pixels, const Form& form, bool stream) {
+// Streams, when `stream` says so, the rows of `dst` that start at a multiple of 16 in vectors, as
+// `Vectors` says, and those that start at a multiple of 4 in pieces; others take ordinary stores.
+// Returns whether it streamed.
+template <StorePlan Vectors, class Layout, class Form>
+bool TwistRun(SrcRow<Layout> src, DstRow<Layout> dst, int pixels, const Form& form, bool stream) {
   const auto address = reinterpret_cast<uintptr_t>(dst.planes[0]);
-  if (stream && address % 16 == 0) {
-    MapColumns<StoreMode::Streaming>(form, src, dst, {0, pixels});
-  } else if (stream && address % 4 == 0) {
-    MapColumns<StoreMode::StreamingPieces>(form, src, dst, {0, pixels});
-  } else {
-    MapColumns(form, src, dst, {0, pixels});
+  if (stream && address % 16 == 0) return MapColumns<Vectors>(form, src, dst, {0, pixels});
+  if (stream && address % 4 == 0) {
+    return MapColumns<StreamedBlocks<StoreMode::StreamingPieces>>(form, src, dst, {0, pixels});
   }
+  return MapColumns(form, src, dst, {0, pixels});
 }
 
 }  // namespace
@@ -43,10 +42,11 @@ Status OVK_CALL ovkiColorTwist_32f_C3R(const float* src, int srcStep, float* dst
   const auto work = [&](const SrcImage<F3>& in, const DstImage<F3>& out, ImageSize all) {
     const TwistColumns form(twist);
     const bool large = StreamsThreeChannelFloats(all);
+    bool streamed = false;
     EachRowOrRun(in, out, all, [&](SrcRow<F3> from, DstRow<F3> to, int pixels) {
-      TwistRun(from, to, pixels, form, large);
+      streamed |= TwistRun<StreamedBlocks<StoreMode::Streaming>>(from, to, pixels, form, large);
     });
-    if (large) StoreFence();
+    if (streamed) StoreFence();
   };
   return TwistImage(SrcImage<F3>{src, srcStep}, DstImage<F3>{dst, dstStep}, roiSize, twist, work);
 }
@@ -76,15 +76,18 @@ Status OVK_CALL ovkiColorTwist_32f_IP3R(float* const srcDst[3], int srcDstStep, 
   return Twist<FP3>({srcDst, srcDstStep}, {srcDst, srcDstStep}, roiSize, twist);
 }
 
-// Rows whose source and destination both start at a multiple of 16 are streamed, at any size.
+// Rows whose source and destination both start at a multiple of 16 are streamed, at any size, to
+// their last pixel.
 Status OVK_CALL ovkiColorTwist_32f_C4R(const float* src, int srcStep, float* dst, int dstStep,
                                        ImageSize roiSize, const float twist[4][4]) {
   const auto work = [&](const SrcImage<F4>& in, const DstImage<F4>& out, ImageSize all) {
     const Twist4x4 form(twist);
+    bool streamed = false;
     EachRowOrRun(in, out, all, [&](SrcRow<F4> from, DstRow<F4> to, int pixels) {
-      TwistRun(from, to, pixels, form, from.IsAligned() && to.IsAligned());
+      streamed |=
+          TwistRun<StreamedThroughout>(from, to, pixels, form, from.IsAligned() && to.IsAligned());
     });
-    StoreFence();
+    if (streamed) StoreFence();
   };
   return TwistImage(SrcImage<F4>{src, srcStep}, DstImage<F4>{dst, dstStep}, roiSize, twist, work);
 }

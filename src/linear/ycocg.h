@@ -38,20 +38,20 @@ constexpr Checks SizeTested{};
 constexpr Checks SizeUntested{.minSize = {Untested, Untested}};
 
 // Rows with 32-bit planes whose four row addresses are multiples of 16, and whose width is a
-// multiple of 8, are written past the cache.
+// multiple of 8, are written past the cache, to their last pixel. Returns whether the row was.
 template <class Form, class From, class To>
-void StreamedRow(SrcRow<From> src, DstRow<To> dst, int width) {
+bool StreamedRow(SrcRow<From> src, DstRow<To> dst, int width) {
   if (width % 8 == 0 && src.IsAligned() && dst.IsAligned()) {
-    MapColumns<StoreMode::Streaming>(Form{}, src, dst, {0, width});
-  } else {
-    MapColumns(Form{}, src, dst, {0, width});
+    return MapColumns<StreamedThroughout>(Form{}, src, dst, {0, width});
   }
+  return MapColumns(Form{}, src, dst, {0, width});
 }
 
 template <class Form, class From, class To>
 void StreamedImage(const SrcImage<From>& src, const DstImage<To>& dst, ImageSize size) {
-  EachRow<StreamedRow<Form, From, To>>(src, dst, size);
-  StoreFence();
+  bool streamed = false;
+  for (int y = 0; y < size.height; ++y) streamed |= StreamedRow<Form>(src[y], dst[y], size.width);
+  if (streamed) StoreFence();
 }
 
 template <class Form, Checks Rules, class From, class To>

@@ -41,8 +41,11 @@ void DecodeRow(SrcRow<RowOf411Planes> src, DstRow<Pixels> dst, int width) {
   const int lastSample = blocks / 4 - 1;
   const SrcRow<RowOf411Planes> last{
       {src.planes[0] + blocks, src.planes[1] + lastSample, src.planes[2] + lastSample}};
-  if (rest == 3) return MapColumns(Decode411<SecondSignedF13>{}, last, dst.From(blocks), {0, rest});
-  MapColumns(Decode411<DecodeReference>{}, last, dst.From(blocks), {0, rest});
+  if (rest == 3) {
+    MapColumns(Decode411<SecondSignedF13>{}, last, dst.From(blocks), {0, rest});
+  } else {
+    MapColumns(Decode411<DecodeReference>{}, last, dst.From(blocks), {0, rest});
+  }
 }
 
 constexpr auto BgrToYCbCr411C3P3Image = EachRow<EncodeRow<Bgr3, Rounded, GroupsOf<16>>>;

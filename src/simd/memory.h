@@ -1,6 +1,7 @@
 // Loads and stores. Addresses are bytes and need no alignment, except for streaming stores.
 #pragma once
 
+#include <algorithm>
 #include <cstring>
 
 #include "simd/vec.h"
@@ -68,6 +69,17 @@ void StoreLow(uint8_t* address, Vec<T> v) {
 }
 
 inline void StoreFence() { _mm_sfence(); }
+
+// Copies `bytes` bytes, the aligned 16-byte vectors among them with streaming stores and the others
+// plainly. Returns whether it made a streaming store.
+inline bool CopyPastCache(uint8_t* to, const uint8_t* from, size_t bytes) {
+  const size_t head = std::min<size_t>(bytes, (16 - reinterpret_cast<uintptr_t>(to) % 16) % 16);
+  size_t i = head;
+  for (; i + 16 <= bytes; i += 16) Store<StoreMode::Streaming>(to + i, Load<U8x16>(from + i));
+  std::memcpy(to, from, head);
+  std::memcpy(to + i, from + i, bytes - i);
+  return i > head;
+}
 
 // Asks for the cache line at `address` + `Ahead`, so that a row that is written line after line
 // finds its lines fetched when it reaches them, past page boundaries too. The address may lie

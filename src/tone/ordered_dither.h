@@ -73,7 +73,7 @@ Status ReduceNearest(const RegionRows& rows, int32_t intervals) {
 
 // AC4 rows with byte destinations write their groups of four pixels past the cache, the fourth
 // bytes masked out; with noise, only those from 8u and 16u sources do. Their kernels end with a
-// store fence.
+// store fence where they made such a store.
 template <class Pair, Layout L, bool Noise>
 constexpr StoreMode BayerStores = L == Layout::AC4 && sizeof(typename Pair::Dst) == 1 &&
                                           (!Noise || std::is_same_v<typename Pair::Src, uint8_t> ||
@@ -87,10 +87,10 @@ void BayerDitherRow(const uint8_t* src, uint8_t* dst, int width, int rowPhase, L
   const float* entries = BayerThresholds4x4[rowPhase];
   const F32x4 thresholds =
       FourLanes(entries[0], entries[1], entries[2], entries[3]) * F32x4(steps.step);
-  constexpr StoreMode Mode = BayerStores<Pair, L, false>;
-  SampleRow<Pair, L>::template Run<Mode>(src, dst, width, ThresholdLevel<Pair, false>{steps},
-                                         [thresholds](int) { return thresholds; });
-  if constexpr (Mode != StoreMode::Cached) StoreFence();
+  const bool streamed = SampleRow<Pair, L>::template Run<BayerStores<Pair, L, false>>(
+      src, dst, width, ThresholdLevel<Pair, false>{steps},
+      [thresholds](int) { return thresholds; });
+  if (streamed) StoreFence();
 }
 
 // One row with noise: (B + T) x s, the matrix entry plus a noise offset, both in level steps. The
@@ -106,10 +106,9 @@ void BayerNoiseDitherRow(const uint8_t* src, uint8_t* dst, int width, const Nois
     };
     return FourLanes(at(0), at(1), at(2), at(3));
   };
-  constexpr StoreMode Mode = BayerStores<Pair, L, true>;
-  SampleRow<Pair, L>::template Run<Mode>(src, dst, width,
-                                         ThresholdLevel<Pair, L != Layout::C4>{steps}, thresholds);
-  if constexpr (Mode != StoreMode::Cached) StoreFence();
+  const bool streamed = SampleRow<Pair, L>::template Run<BayerStores<Pair, L, true>>(
+      src, dst, width, ThresholdLevel<Pair, L != Layout::C4>{steps}, thresholds);
+  if (streamed) StoreFence();
 }
 
 // The drivers of ordered dither, without noise and with it; the latter build their tables in the

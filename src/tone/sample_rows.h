@@ -118,11 +118,12 @@ struct SampleRow {
 
   // quantise(F32x4 working values, F32x4 thresholds) -> I32x4 levels; thresholds(x) gives the
   // thresholds of pixels x ... x + 3. The blocks come in order, from the row's first pixel.
+  // Returns whether a store went past the cache.
   template <StoreMode Mode = StoreMode::Cached, class Quantise, class Thresholds>
-  static void Run(const uint8_t* src, uint8_t* dst, int width, const Quantise& quantise,
+  static bool Run(const uint8_t* src, uint8_t* dst, int width, const Quantise& quantise,
                   const Thresholds& thresholds) {
     int x = 0;
-    const auto step = [&](SrcRow<In> in, DstRow<Out> out) {
+    const auto step = [&]<StoreMode StepMode>(SrcRow<In> in, DstRow<Out> out) {
       const auto samples = In::template Working<Pair>(in.planes[0]);
       std::array<I32x4, In::Vectors> levels;
       for (int group = 0; group < In::Pixels / 4; ++group, x += 4) {
@@ -131,9 +132,10 @@ struct SampleRow {
           levels[Samples * group + i] = quantise(samples[Samples * group + i], spread[i]);
         }
       }
-      out.template Store<Mode>(levels);
+      out.template Store<StepMode>(levels);
     };
-    ForEachBlock<In::Pixels>({0, width}, step, SrcRow<In>{{src}}, DstRow<Out>{{dst}});
+    return ForEachBlock<In::Pixels, StreamedBlocks<Mode>>({0, width}, step, SrcRow<In>{{src}},
+                                                          DstRow<Out>{{dst}});
   }
 };
 

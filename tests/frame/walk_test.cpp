@@ -1,0 +1,122 @@
+// The row walker's promises about stores: a store past the cache goes only into the caller's row,
+// never into the block on the stack that stands in for a row's end, and the walker says whether it
+// made one.
+#include "frame/walk.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+namespace ovk {
+namespace {
+
+// Cells of `Bytes` bytes, `Pixels` a block. With a spare byte, the last byte of each cell takes no
+// part, and may lie past the end of a row: stores go round it.
+template <int Bytes, int BlockPixels, bool Spare = false>
+struct Cells {
+  using Sample = uint8_t;
+  static constexpr int Pixels = BlockPixels;
+  static constexpr std::array Planes{
+      PlaneShape{.bytes = Bytes, .spareBytes = Spare ? 1 : 0, .spareIsOurs = !Spare}};
+
+  static std::array<U8x16, Pixels * Bytes / 16> Load(const uint8_t* p) {
+    return LoadAll<U8x16, Pixels * Bytes / 16>(p);
+  }
+
+  template <StoreMode Mode>
+  static void Store(const std::array<U8x16, Pixels * Bytes / 16>& v, uint8_t* p) {
+    uint8_t block[Pixels * Bytes];
+    StoreAll(block, v);
+    for (int i = 0; i < Pixels; ++i) std::memcpy(p + i * Bytes, block + i * Bytes, Bytes - Spare);
+  }
+};
+
+struct Step {
+  StoreMode mode;
+  const uint8_t* dst;
+};
+
+// Walks a row of `width` pixels in `Plan`, copying it, and records each step's store mode and
+// destination. Checks that the row is copied and nothing past it written.
+template <class Layout, StorePlan Plan>
+struct Walk {
+  explicit Walk(int width) {
+    for (size_t i = 0; i < src.size(); ++i) src[i] = static_cast<uint8_t>(i * 7 + 1);
+    const auto step = [this]<StoreMode Mode>(SrcRow<Layout> in, DstRow<Layout> out) {
+      steps.push_back({Mode, out.planes[0]});
+      out.template Store<Mode>(in.Load());
+    };
+    streamed = ForEachBlock<Layout::Pixels, Plan>({0, width}, step, SrcRow<Layout>{{Src()}},
+                                                  DstRow<Layout>{{Dst()}});
+    for (int i = 0; i < Bytes(width); ++i) {
+      const bool spare = Layout::Planes[0].spareBytes && i % Layout::Planes[0].bytes == 3;
+      EXPECT_EQ(Dst()[i], spare ? 0 : Src()[i]) << "byte " << i << " of a row of " << width;
+    }
+    EXPECT_EQ(Dst()[Bytes(width)], 0) << "past a row of " << width;
+  }
+
+  static int Bytes(int width) { return width * Layout::Planes[0].bytes; }
+  const uint8_t* Src() const { return src.data(); }
+  uint8_t* Dst() { return dst.data(); }
+  bool InRow(const uint8_t* p) const { return p >= dst.data() && p < dst.data() + dst.size(); }
+
+  alignas(16) std::array<uint8_t, 256> src{};
+  alignas(16) std::array<uint8_t, 256> dst{};
+  std::vector<Step> steps;
+  bool streamed = false;
+};
+
+TEST(RowWalker, StreamsOnlyInTheRowAndSaysSo) {
+  for (int width = 1; width <= 70; ++width) {
+    Walk<Cells<1, 32>, StreamedBlocks<StoreMode::Streaming>> walk(width);
+    ASSERT_EQ(walk.steps.size(), static_cast<size_t>((width + 31) / 32));
+    for (size_t i = 0; i < walk.steps.size(); ++i) {
+      const bool whole = static_cast<int>(i + 1) * 32 <= width;
+      EXPECT_EQ(walk.InRow(walk.steps[i].dst), whole) << "block " << i << " of " << width;
+      EXPECT_EQ(walk.steps[i].mode, whole ? StoreMode::Streaming : StoreMode::Cached)
+          << "block " << i << " of " << width;
+    }
+    EXPECT_EQ(walk.streamed, width >= 32) << width;
+  }
+}
+
+TEST(RowWalker, MaskedStoresTakeTheLastWholeBlockInTheRow) {
+  // The last cell's spare byte may not exist, so a whole last block goes through the stack unless
+  // its stores go round that byte.
+  for (int width : {4, 8, 9, 11}) {
+    Walk<Cells<4, 4, true>, StreamedBlocks<StoreMode::StreamingMasked>> masked(width);
+    Walk<Cells<4, 4, true>, StreamedBlocks<StoreMode::Streaming>> whole(width);
+    for (size_t i = 0; i < masked.steps.size(); ++i) {
+      const bool inRow = static_cast<int>(i + 1) * 4 <= width;
+      EXPECT_EQ(masked.InRow(masked.steps[i].dst), inRow) << width;
+      EXPECT_EQ(masked.steps[i].mode, inRow ? StoreMode::StreamingMasked : StoreMode::Cached);
+    }
+    const Step last = whole.steps[(width - 1) / 4];
+    EXPECT_FALSE(whole.InRow(last.dst)) << width;
+    EXPECT_EQ(last.mode, StoreMode::Cached) << width;
+    EXPECT_TRUE(masked.streamed);
+  }
+}
+
+TEST(RowWalker, ATailThatTheRulesStreamGoesOutInWholeVectors) {
+  struct Case {
+    int width;
+    bool streamed;
+  };
+  // Groups of 16 one-byte pixels after the blocks of 32: the first 16 of a last block of 16 to 31.
+  for (const Case c : {Case{12, false}, {16, true}, {20, true}, {47, true}, {60, true}}) {
+    Walk<Cells<1, 32>, StorePlan{.mode = StoreMode::Streaming, .tailGroup = 16}> walk(c.width);
+    EXPECT_EQ(walk.streamed, c.streamed) << c.width;
+  }
+  // Pixels of 16 bytes in blocks of 4: every one past the cache, or those of whole blocks alone.
+  for (int width : {1, 3, 4, 5, 11}) {
+    EXPECT_TRUE((Walk<Cells<16, 4>, StreamedThroughout>(width).streamed)) << width;
+    EXPECT_EQ((Walk<Cells<16, 4>, StreamedBlocks<StoreMode::Streaming>>(width).streamed),
+              width >= 4)
+        << width;
+  }
+}
+
+}  // namespace
+}  // namespace ovk
