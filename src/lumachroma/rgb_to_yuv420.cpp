@@ -12,12 +12,11 @@ namespace {
 
 using namespace lumachroma;
 
-// One row-pair kernel serves aligned and unaligned rows, whose bytes agree; it walks the row pairs
-// of the image itself.
+// One row-pair kernel serves aligned and unaligned rows, whose bytes agree.
 constexpr auto RgbToYuv420C3RowPair =
-    MapRowPairs<Rgb3, Planes420, YuvBlocksRoundedProducts, GroupsOf<8>, YuvBlocksQ14>;
+    MapRowPair<Rgb3, Planes420, YuvBlocksRoundedProducts, GroupsOf<8>, YuvBlocksQ14>;
 [[maybe_unused]] constexpr auto RgbToYuv420C3RowPairAligned = RgbToYuv420C3RowPair;
-constexpr auto RgbToYuv420P3Image = MapRowPairs<RgbPlanes, Planes420, YuvBlocksQ16>;
+constexpr auto RgbToYuv420P3RowPair = MapRowPair<RgbPlanes, Planes420, YuvBlocksQ16>;
 constexpr auto BgrToYuv420AC4P3Image =
     MapRowPairs<Bgr4, Planes420, YuvBlocksHalfStep, GroupsOf<16>, YuvBlocksQ16>;
 
@@ -25,28 +24,28 @@ constexpr auto BgrToYuv420AC4P3Image =
 
 Status OVK_CALL ovkiRGBToYUV420_8u_C3P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
                                          const int dstStep[3], ImageSize roiSize) {
-  return ConvertImage<RgbToYuv420C3RowPair, WholeBlocksOf420PlanesAfterSize>(
+  return ConvertImage<EachRowPair<RgbToYuv420C3RowPair>, WholeBlocksOf420PlanesAfterSize>(
       {src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiRGBToYUV420_8u_C3P3(const uint8_t* src, uint8_t* const dst[3], int width,
                                         int height) {
   const ImageSize size{width, height};
-  return ConvertImage<RgbToYuv420C3RowPair, WholeBlocksOf420PlanesAfterSize>(
+  return ConvertImage<EachRowPair<RgbToYuv420C3RowPair>, WholeBlocksOf420PlanesAfterSize>(
       {src, 3 * int64_t{size.width}}, {dst, WholePlaneSteps<Sampling420>(size.width)}, size);
 }
 
 Status OVK_CALL ovkiRGBToYUV420_8u_P3R(const uint8_t* const src[3], int srcStep,
                                        uint8_t* const dst[3], const int dstStep[3],
                                        ImageSize roiSize) {
-  return ConvertImage<RgbToYuv420P3Image, WholeBlocksOf420PlanesAfterSize>({src, srcStep},
-                                                                           {dst, dstStep}, roiSize);
+  return ConvertImage<EachRowPair<RgbToYuv420P3RowPair>, WholeBlocksOf420PlanesAfterSize>(
+      {src, srcStep}, {dst, dstStep}, roiSize);
 }
 
 Status OVK_CALL ovkiRGBToYUV420_8u_P3(const uint8_t* const src[3], uint8_t* const dst[3], int width,
                                       int height) {
   const ImageSize size{width, height};
-  return ConvertImage<RgbToYuv420P3Image, WholeBlocksOf420PlanesAfterSize>(
+  return ConvertImage<EachRowPair<RgbToYuv420P3RowPair>, WholeBlocksOf420PlanesAfterSize>(
       {src, int64_t{size.width}}, {dst, WholePlaneSteps<Sampling420>(size.width)}, size);
 }
 

@@ -4,6 +4,7 @@
 
 #include "frame/checks.h"
 #include "frame/chroma_layouts.h"
+#include "frame/convert.h"
 #include "frame/layouts.h"
 #include "frame/walk.h"
 
@@ -37,6 +38,7 @@ auto WithPlanesOfRow(const std::array<Plane, TwoN>& planes, const Act& act) {
 // second.
 template <class Pixels>
 struct TwoRows {
+  using ImageLayout = Pixels;
   using Sample = uint8_t;
   static constexpr size_t Count = PlaneCount<Pixels>;
   static constexpr auto Planes = [] {
@@ -68,6 +70,7 @@ struct TwoRows {
 // of both rows, then the 8 samples of Cb and the 8 of Cr in one vector.
 template <ChromaOrder O>
 struct TwoRowsOfPlanes {
+  using ImageLayout = LayoutP3<Sampling420, O>;
   using Sample = uint8_t;
   static constexpr std::array Planes{PlaneShape{1}, PlaneShape{1}, PlaneShape{1, 2, 2},
                                      PlaneShape{1, 2, 2}};
@@ -93,6 +96,7 @@ struct TwoRowsOfPlanes {
 // The same with a plane of chroma pairs.
 template <ChromaOrder O>
 struct TwoRowsOfPairs {
+  using ImageLayout = LayoutP2<Sampling420, O>;
   using Sample = uint8_t;
   static constexpr std::array Planes{PlaneShape{1}, PlaneShape{1}, PlaneShape{2, 2, 2}};
   static constexpr int BlueByte = O == ChromaOrder::CbCr ? 0 : 1;
@@ -152,17 +156,28 @@ Row<TwoRowsOfPairs<O>, Byte> RowPair(const Image<LayoutP2<Sampling420, O>, Byte>
   return {{top.planes[0], image[2 * k + 1].planes[0], top.planes[1]}};
 }
 
-// The image kernel of a 4:2:0 conversion, pair by pair of rows. In each pair, the columns up to
-// BodyWidth(width) take the body form and the others the tail form.
-template <class From, class To, class Body, Split BodyWidth = WholeRow, class Tail = Body>
-void MapRowPairs(const SrcImage<From>& src, const DstImage<To>& dst, ImageSize size) {
-  const int split = BodyWidth(size.width);
-  for (int k = 0; k < size.height / 2; ++k) {
-    const auto in = RowPair(src, k);
-    const auto out = RowPair(dst, k);
-    MapColumns(Body{}, in, out, {0, split});
-    MapColumns(Tail{}, in, out, {split, size.width});
-  }
+// The layout of a pair of rows of an image of Layout, and back.
+template <class Layout>
+using RowPairOf = typename decltype(RowPair(std::declval<const SrcImage<Layout>&>(), 0))::Layout;
+template <class Pair>
+using ImageOfRowPair = typename Pair::ImageLayout;
+
+// The image kernel of a row-pair kernel, Kernel(SrcRow pair, DstRow pair, width): pair k is rows
+// 2k and 2k + 1, top pair first. An odd last row takes no part.
+template <auto Kernel>
+void EachRowPair(const SrcImage<ImageOfRowPair<typename SourceOf<Kernel>::Layout>>& src,
+                 const DstImage<ImageOfRowPair<typename DestinationOf<Kernel>::Layout>>& dst,
+                 ImageSize size) {
+  for (int k = 0; k < size.height / 2; ++k) Kernel(RowPair(src, k), RowPair(dst, k), size.width);
 }
+
+// The row-pair kernel of a 4:2:0 conversion: the columns up to BodyWidth(width) take the body form
+// and the others the tail form.
+template <class From, class To, class Body, Split BodyWidth = WholeRow, class Tail = Body>
+constexpr auto MapRowPair = MapRow<RowPairOf<From>, RowPairOf<To>, Body, BodyWidth, Tail>;
+
+// The image kernel of the same.
+template <class From, class To, class Body, Split BodyWidth = WholeRow, class Tail = Body>
+constexpr auto MapRowPairs = EachRowPair<MapRowPair<From, To, Body, BodyWidth, Tail>>;
 
 }  // namespace ovk::lumachroma
