@@ -1,5 +1,6 @@
 #include "tone/sums.h"
 
+#include <algorithm>
 #include <array>
 #include <type_traits>
 
@@ -18,7 +19,7 @@ struct SumLanes {
   static constexpr int BlockSamples = Samples * PerVector;
 
   std::array<Wide, 2 * Samples> lanes{};  // lane l of accumulator a: sample 8a + l or 4a + l
-  std::array<int64_t, Samples> rest{};
+  std::array<int32_t, Samples> rest{};
 };
 
 // Adds `pixels` pixels from `at` to the lanes, and returns the address after them.
@@ -45,49 +46,108 @@ constexpr auto SumRun16s = SumRun<int16_t, 1>;
 constexpr auto SumRun16sC3 = SumRun<int16_t, 3>;
 constexpr auto SumRun16sC4 = SumRun<int16_t, 4>;
 
-// A 16-bit lane's sum of SumChunk16s samples lies within +-2^30.
-constexpr int SumChunk16s = 32768;
+// How many pixels the lanes take before they move into the totals. A 16-bit lane takes one 8-bit
+// sample of every 16 pixels, and 256 x 255 fits it. The 32-bit lanes of the large 16-bit regime
+// move every SumChunk16s pixels, whose sum in one channel lies within +-2^30; in the small regime
+// they hold every sample of the call.
+constexpr int64_t ByteLanePixels = 4096;
+constexpr int64_t SumChunk16s = 32768;
 
-// Rows go to the run in pieces short enough that no lane can overflow: 255 x 256 fits 16 bits,
-// and a 16-bit lane takes at most SumChunk16s samples. Each piece then moves into 64-bit totals,
-// which no image in memory can overflow.
-template <class T, int Samples, auto Run>
+static_assert(255 * SmallSumLimit8u <= INT32_MAX);
+static_assert(32768 * SmallSumLimit16s <= -int64_t{INT32_MIN});
+
+// When a sum writes its results: once, after the last row; or zeros before the first row and the
+// sums so far after every row, as the large 8-bit regime does.
+enum class Writes { Once, EveryRow };
+
+// How a sum keeps its channel totals: their type, how many pixels the lanes take before they move
+// into them, and when the results are written.
+template <class TotalType, int64_t LanePixelCount, Writes When>
+struct Regime {
+  using Total = TotalType;
+  static constexpr int64_t LanePixels = LanePixelCount;
+  static constexpr Writes Results = When;
+};
+
+// The 8-bit sums keep 32-bit totals up to SmallSumLimit8u pixels. Past it they keep 64-bit ones,
+// so that even a row of more than that many pixels stays exact, and write them after every row.
+using SmallByteSum = Regime<int32_t, ByteLanePixels, Writes::Once>;
+using LargeByteSum = Regime<int64_t, ByteLanePixels, Writes::EveryRow>;
+using ByteSum = Regime<int64_t, ByteLanePixels, Writes::Once>;  // one channel, in every size
+
+// The 16-bit sums: up to SmallSumLimit16s pixels the lanes hold the whole call; past it they move
+// into 64-bit totals every SumChunk16s pixels.
+using SmallShortSum = Regime<int32_t, SmallSumLimit16s, Writes::Once>;
+using LargeShortSum = Regime<int64_t, SumChunk16s, Writes::Once>;
+
+// Channel totals fed by a run through lanes that move into them every R::LanePixels pixels, across
+// rows, and whenever the totals are written.
+template <class T, int Samples, auto Run, class R>
 class IntegerSum {
   using L = SumLanes<T, Samples>;
-  static constexpr int64_t PiecePixels =
-      int64_t{sizeof(T) == 1 ? 256 : SumChunk16s} * L::BlockSamples / Samples;
 
  public:
-  void Row(const uint8_t* row, int width) {
-    for (int64_t left = width; left > 0; left -= PiecePixels) {
-      L piece;
-      row = Run(row, std::min(left, PiecePixels), piece);
-      Flush(piece);
+  static constexpr Writes Results = R::Results;
+
+  void Add(const uint8_t* row, int64_t pixels) {
+    while (pixels > 0) {
+      const int64_t run = std::min(pixels, room_);
+      row = Run(row, run, lanes_);
+      pixels -= run;
+      room_ -= run;
+      if (room_ == 0) Flush();
     }
   }
 
-  void Write(double* sums, int channels) const {
+  void Write(double* sums, int channels) {
+    Flush();
     for (int c = 0; c < channels; ++c) sums[c] = static_cast<double>(totals_[c]);
   }
 
  private:
-  void Flush(const L& piece) {
+  void Flush() {
     constexpr int Lanes = L::Wide::Lanes;
-    for (size_t a = 0; a < piece.lanes.size(); ++a) {
-      for (int l = 0; l < Lanes; ++l) totals_[(a * Lanes + l) % Samples] += piece.lanes[a][l];
+    for (size_t a = 0; a < lanes_.lanes.size(); ++a) {
+      for (int l = 0; l < Lanes; ++l) totals_[(a * Lanes + l) % Samples] += lanes_.lanes[a][l];
     }
-    for (int c = 0; c < Samples; ++c) totals_[c] += piece.rest[c];
+    for (int c = 0; c < Samples; ++c) totals_[c] += lanes_.rest[c];
+    lanes_ = {};
+    room_ = R::LanePixels;
   }
 
-  std::array<int64_t, Samples> totals_{};
+  L lanes_;
+  std::array<typename R::Total, Samples> totals_{};
+  int64_t room_ = R::LanePixels;
 };
 
-template <class T, int Samples, int Summed, auto Run = SumRun<T, Samples>>
-void SumIntegers(const T* src, int srcStep, int width, int height, double* pSum) {
-  IntegerSum<T, Samples, Run> sum;
-  for (int y = 0; y < height; ++y) sum.Row(RowOf(src, srcStep, y), width);
-  sum.Write(pSum, Summed);
+template <class Sum, class T>
+void SumRows(const T* src, int srcStep, int width, int height, double* pSum, int summed) {
+  constexpr bool EveryRow = Sum::Results == Writes::EveryRow;
+  Sum sum;
+  if (EveryRow) sum.Write(pSum, summed);
+  for (int y = 0; y < height; ++y) {
+    sum.Add(RowOf(src, srcStep, y), width);
+    if (EveryRow) sum.Write(pSum, summed);
+  }
+  if (!EveryRow) sum.Write(pSum, summed);
 }
+
+// A sum in two regimes, chosen once per call by the pixel count.
+template <class T, int Samples, int Summed, auto Run, int64_t SmallLimit, class Small, class Large>
+void SumIntegers(const T* src, int srcStep, int width, int height, double* pSum) {
+  if (IsSmallSum(width, height, SmallLimit)) {
+    SumRows<IntegerSum<T, Samples, Run, Small>>(src, srcStep, width, height, pSum, Summed);
+  } else {
+    SumRows<IntegerSum<T, Samples, Run, Large>>(src, srcStep, width, height, pSum, Summed);
+  }
+}
+
+template <int Samples, int Summed>
+constexpr auto SumBytes = SumIntegers<uint8_t, Samples, Summed, SumRun<uint8_t, Samples>,
+                                      SmallSumLimit8u, SmallByteSum, LargeByteSum>;
+template <int Samples, int Summed, auto Run>
+constexpr auto SumShorts =
+    SumIntegers<int16_t, Samples, Summed, Run, SmallSumLimit16s, SmallShortSum, LargeShortSum>;
 
 // Three channels in twelve lanes, as the extremum walk lays them, folded at every row's end.
 void SumRowC3(const uint8_t* row, int width, long double* totals) {
@@ -135,28 +195,29 @@ void SumFloats(const float* src, int srcStep, int width, int height, double* pSu
 }  // namespace
 
 void ImageSum8uKernel(const uint8_t* src, int srcStep, int width, int height, double* pSum) {
-  SumIntegers<uint8_t, 1, 1>(src, srcStep, width, height, pSum);
+  using Sum = IntegerSum<uint8_t, 1, SumRun<uint8_t, 1>, ByteSum>;
+  SumRows<Sum>(src, srcStep, width, height, pSum, 1);
 }
 void ImageSum8uC3Kernel(const uint8_t* src, int srcStep, int width, int height, double* pSum) {
-  SumIntegers<uint8_t, 3, 3>(src, srcStep, width, height, pSum);
+  SumBytes<3, 3>(src, srcStep, width, height, pSum);
 }
 void ImageSum8uC4Kernel(const uint8_t* src, int srcStep, int width, int height, double* pSum) {
-  SumIntegers<uint8_t, 4, 4>(src, srcStep, width, height, pSum);
+  SumBytes<4, 4>(src, srcStep, width, height, pSum);
 }
 void ImageSum8uAC4Kernel(const uint8_t* src, int srcStep, int width, int height, double* pSum) {
-  SumIntegers<uint8_t, 4, 3>(src, srcStep, width, height, pSum);
+  SumBytes<4, 3>(src, srcStep, width, height, pSum);
 }
 void ImageSum16sKernel(const int16_t* src, int srcStep, int width, int height, double* pSum) {
-  SumIntegers<int16_t, 1, 1, SumRun16s>(src, srcStep, width, height, pSum);
+  SumShorts<1, 1, SumRun16s>(src, srcStep, width, height, pSum);
 }
 void ImageSum16sC3Kernel(const int16_t* src, int srcStep, int width, int height, double* pSum) {
-  SumIntegers<int16_t, 3, 3, SumRun16sC3>(src, srcStep, width, height, pSum);
+  SumShorts<3, 3, SumRun16sC3>(src, srcStep, width, height, pSum);
 }
 void ImageSum16sC4Kernel(const int16_t* src, int srcStep, int width, int height, double* pSum) {
-  SumIntegers<int16_t, 4, 4, SumRun16sC4>(src, srcStep, width, height, pSum);
+  SumShorts<4, 4, SumRun16sC4>(src, srcStep, width, height, pSum);
 }
 void ImageSum16sAC4Kernel(const int16_t* src, int srcStep, int width, int height, double* pSum) {
-  SumIntegers<int16_t, 4, 3, SumRun16sC4>(src, srcStep, width, height, pSum);
+  SumShorts<4, 3, SumRun16sC4>(src, srcStep, width, height, pSum);
 }
 
 void ImageSum32fC3Kernel(const float* src, int srcStep, int width, int height, double* pSum) {

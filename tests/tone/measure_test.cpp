@@ -217,6 +217,114 @@ TEST(Sums, IntegersAreExactInEveryRegime) {
   EXPECT_EQ(sums[0], 0);
 }
 
+// A sum kernel with the number of channels that it writes.
+template <class T>
+struct SumKernel {
+  void (*sum)(const T*, int, int, int, double*);
+  int summed;
+};
+
+constexpr SumKernel<uint8_t> MultiChannelByteSums[] = {
+    {ImageSum8uC3Kernel, 3}, {ImageSum8uC4Kernel, 4}, {ImageSum8uAC4Kernel, 3}};
+constexpr SumKernel<int16_t> ShortSums[] = {{ImageSum16sKernel, 1},
+                                            {ImageSum16sC3Kernel, 3},
+                                            {ImageSum16sC4Kernel, 4},
+                                            {ImageSum16sAC4Kernel, 3}};
+
+// Either side of each limit the totals are exact: 32-bit ones up to it, 64-bit ones past it, for
+// the samples that fill them most, in one row and in rows that repeat.
+TEST(Sums, TotalsAreExactEitherSideOfTheLimits) {
+  struct Size {
+    int width, height;
+  };
+  const auto expectExact = [](const auto& kernels, const auto* samples, Size size) {
+    const double expected = static_cast<double>(samples[0]) * size.width * size.height;
+    for (const auto& kernel : kernels) {
+      double sums[4] = {};
+      kernel.sum(samples, 0, size.width, size.height, sums);
+      for (int c = 0; c < kernel.summed; ++c) {
+        EXPECT_EQ(sums[c], expected) << kernel.summed << " channels, " << size.width << " x "
+                                     << size.height << ", channel " << c;
+      }
+    }
+  };
+
+  const std::vector<uint8_t> white(4 * size_t{8421505}, 255);
+  for (const Size size :
+       {Size{8421503, 1}, {8421504, 1}, {8421505, 1}, {443237, 19}, {2688, 3133}, {1684301, 5}})
+    expectExact(MultiChannelByteSums, white.data(), size);
+
+  for (const int16_t sample : {int16_t{-32768}, int16_t{32767}}) {
+    const std::vector<int16_t> row(4 * 65536, sample);
+    for (const Size size :
+         {Size{65534, 1}, {65535, 1}, {65536, 1}, {1057, 62}, {257, 255}, {256, 256}})
+      expectExact(ShortSums, row.data(), size);
+  }
+}
+
+TEST(Sums, RegimesFollowThePixelCountIn64Bits) {
+  EXPECT_TRUE(IsSmallSum(2688, 3133, SmallSumLimit8u));
+  EXPECT_FALSE(IsSmallSum(1684301, 5, SmallSumLimit8u));
+  EXPECT_FALSE(IsSmallSum(0x10000, 0x10001, SmallSumLimit8u));  // 65,536 in 32 bits
+  EXPECT_TRUE(IsSmallSum(257, 255, SmallSumLimit16s));
+  EXPECT_FALSE(IsSmallSum(256, 256, SmallSumLimit16s));
+  EXPECT_FALSE(IsSmallSum(0x8000, 0x20001, SmallSumLimit16s));  // 32,768 in 32 bits
+}
+
+// What a multi-channel 8-bit sum leaves in its results when they lie at the start of the one row
+// that it sums again and again: written after every row, each row reads the sums so far.
+std::vector<double> SumsInTheirOwnRow(std::vector<uint8_t> row, int samples, int summed, int height,
+                                      bool everyRow) {
+  const size_t width = row.size() / size_t(samples);
+  std::vector<int64_t> totals(static_cast<size_t>(summed));
+  const auto write = [&] {
+    for (int c = 0; c < summed; ++c) {
+      const auto sum = static_cast<double>(totals[size_t(c)]);
+      std::memcpy(row.data() + 8 * c, &sum, 8);
+    }
+  };
+  if (everyRow) write();
+  for (int y = 0; y < height; ++y) {
+    for (size_t x = 0; x < width; ++x) {
+      for (int c = 0; c < summed; ++c) totals[size_t(c)] += row[x * size_t(samples) + size_t(c)];
+    }
+    if (everyRow) write();
+  }
+  return {totals.begin(), totals.end()};
+}
+
+// The large regime writes zeros first and the sums so far after every row; the small one writes
+// once, at the end.
+TEST(Sums, LargeByteSumsWriteAfterEveryRow) {
+  struct Case {
+    void (*kernel)(const uint8_t*, int, int, int, double*);
+    int samples, summed, width, height;
+    bool everyRow;
+  } const cases[] = {
+      {ImageSum8uC3Kernel, 3, 3, 443237, 19, false},  // one pixel below the limit
+      {ImageSum8uC3Kernel, 3, 3, 2688, 3133, false},  // at it
+      {ImageSum8uC3Kernel, 3, 3, 1684301, 5, true},   // one above
+      {ImageSum8uC4Kernel, 4, 4, 1684301, 5, true},  {ImageSum8uAC4Kernel, 4, 3, 1684301, 5, true},
+  };
+  for (const Case& c : cases) {
+    const size_t bytes = size_t(c.samples) * size_t(c.width);
+    std::vector<double> memory((bytes + 7) / 8);
+    auto* const row = reinterpret_cast<uint8_t*>(memory.data());
+    uint32_t seed = 99;
+    for (size_t i = 0; i < bytes; ++i) {
+      seed = seed * 1664525 + 1013904223;
+      row[i] = static_cast<uint8_t>(seed >> 24);
+    }
+    const std::vector<double> expected = SumsInTheirOwnRow(
+        std::vector<uint8_t>(row, row + bytes), c.samples, c.summed, c.height, c.everyRow);
+    c.kernel(row, 0, c.width, c.height, memory.data());
+    for (int ch = 0; ch < c.summed; ++ch) {
+      EXPECT_EQ(memory[size_t(ch)], expected[size_t(ch)])
+          << c.samples << " samples, " << c.width << " x " << c.height << ", channel " << ch;
+    }
+  }
+}
+
 // Integer sums are exact whatever the row addresses and steps, across the pieces in which long
 // rows reach the lanes, with the fourth channel of AC4 read and left out.
 template <class T>
@@ -259,6 +367,14 @@ TEST(Sums, IntegersAreExactAtAnyAddress) {
     ExpectExactSums<int16_t>(ImageSum16sAC4Kernel, 4, 3, width);
   }
   ExpectExactSums<int16_t>(ImageSum16sKernel, 1, 1, 262150);  // past a piece of 16-bit lanes
+  for (const int width : {21845, 21846}) {  // three rows of up to and past SmallSumLimit16s pixels
+    ExpectExactSums<int16_t>(ImageSum16sKernel, 1, 1, width);
+    ExpectExactSums<int16_t>(ImageSum16sC3Kernel, 3, 3, width);
+    ExpectExactSums<int16_t>(ImageSum16sC4Kernel, 4, 4, width);
+    ExpectExactSums<int16_t>(ImageSum16sAC4Kernel, 4, 3, width);
+  }
+  ExpectExactSums<uint8_t>(ImageSum8uC3Kernel, 3, 3, 2807169);  // past SmallSumLimit8u pixels
+  ExpectExactSums<uint8_t>(ImageSum8uAC4Kernel, 4, 3, 2807169);
 }
 
 TEST(Sums, FloatsFollowTheirLanes) {
