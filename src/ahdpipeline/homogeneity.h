@@ -57,19 +57,20 @@ using Neighbours = std::array<D, 4>;
 
 // Homogeneous neighbours of the horizontal candidate less those of the vertical one, counted as
 // the other way round for the neighbours that are not: as masks, which count -1 each, the result
-// has the right sign. The limits come from the horizontal candidate's row neighbours and the
-// vertical one's column neighbours, and a distance equal to its limit passes.
+// has the right sign. Both candidates count against the same two limits, which come from the
+// horizontal candidate's row neighbours and the vertical one's column neighbours; a distance equal
+// to its limit passes.
 template <class Count, class D>
 [[gnu::always_inline]] inline Count MapValue(const Neighbours<D>& h, const Neighbours<D>& v) {
   const auto limit = [&](auto part) {
     return Min(Max(part(h[0]), part(h[1])), Max(part(v[2]), part(v[3])));
   };
-  const auto luma = limit([](const D& d) { return d.luma; });
-  const auto chroma = limit([](const D& d) { return d.chroma; });
+  const auto lumaEpsilon = limit([](const D& d) { return d.luma; });
+  const auto chromaEpsilon = limit([](const D& d) { return d.chroma; });
   Count count(0);
   for (int i = 0; i < 4; ++i) {
-    count = count + (Above(v[i].luma, luma) | Above(v[i].chroma, chroma));
-    count = count - (Above(h[i].luma, luma) | Above(h[i].chroma, chroma));
+    count = count + (Above(v[i].luma, lumaEpsilon) | Above(v[i].chroma, chromaEpsilon));
+    count = count - (Above(h[i].luma, lumaEpsilon) | Above(h[i].chroma, chromaEpsilon));
   }
   return count;
 }
