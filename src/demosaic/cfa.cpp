@@ -18,13 +18,6 @@ constexpr Region Narrow(ahd::Span s) {
   return {narrow(s.x), narrow(s.y), narrow(s.width), narrow(s.height)};
 }
 
-template <class T>
-void CfaBorder(Source<T> src, ImageSize size, Region clipped, BayerGrid grid, Destination<T> dst) {
-  BorderPass<T>(src, size, grid).Run(clipped, dst);
-}
-
-constexpr auto CfaBorder8u = CfaBorder<uint8_t>;
-constexpr auto CfaBorder16u = CfaBorder<uint16_t>;
 constexpr auto CfaInterior8u = Interior<uint8_t>;
 constexpr auto CfaInterior16u = Interior<uint16_t>;
 
