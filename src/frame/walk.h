@@ -36,10 +36,12 @@ constexpr int GroupsOfThen(int width) {
 // last, partial block is stored plainly on the stack and then copied to the row: where `tailGroup`
 // is not 0, the pixels of its whole groups of that many past the cache, in the aligned 16-byte
 // vectors that their bytes fill, and the others with plain stores. So no streaming store ever goes
-// into the stack.
+// into the stack. A walk that streams takes the row's end first (see ForEachBlock), unless
+// `inOrder` says that the step counts its blocks from the row's first pixel.
 struct StorePlan {
   StoreMode mode = StoreMode::Cached;
   int tailGroup = 0;
+  bool inOrder = false;
 
   constexpr int StreamedTail(int count) const {
     return tailGroup == 0 ? 0 : count - count % tailGroup;
@@ -49,8 +51,8 @@ struct StorePlan {
 constexpr StorePlan CachedStores{};
 
 // The whole blocks past the cache, and the rest of the row plainly.
-template <StoreMode Mode>
-constexpr StorePlan StreamedBlocks{.mode = Mode};
+template <StoreMode Mode, bool InOrder = false>
+constexpr StorePlan StreamedBlocks{.mode = Mode, .inOrder = InOrder};
 
 // Every vector of the row past the cache, those of its last, partial block too.
 constexpr StorePlan StreamedThroughout{.mode = StoreMode::Streaming, .tailGroup = 1};
@@ -194,9 +196,10 @@ template <int BlockSize, StorePlan Plan, bool Whole, class Step, class... Layout
 // Calls step(rows...) for each block of `BlockSize` pixels in `columns`, with every row moved to
 // the start of the block. The step reads the whole block of each source row and writes the whole
 // block of each destination row. What is left at the end takes the same step through a block on the
-// stack, so no byte beyond `columns` is touched. A step that streams is a template over its
-// StoreMode and stores as the plan says. Returns whether any store went past the cache, so that the
-// caller knows whether it owes a StoreFence().
+// stack, so no byte beyond `columns` is touched. The blocks go left to right, but a walk that
+// streams takes the row's end first. A step that streams is a template over its StoreMode and
+// stores as the plan says. Returns whether any store went past the cache, so that the caller knows
+// whether it owes a StoreFence().
 template <int BlockSize, StorePlan Plan = CachedStores, class Step, class... Rows>
 bool ForEachBlock(Columns columns, const Step& step, const Rows&... rows) {
   static_assert(Plan.tailGroup == 0 || Plan.mode == StoreMode::Streaming);
@@ -205,21 +208,33 @@ bool ForEachBlock(Columns columns, const Step& step, const Rows&... rows) {
 
   constexpr bool HeldBack = !(detail::OwnsLastCell<typename Rows::Layout> && ...);
   const int blocks = (count - HeldBack) / BlockSize;
-  if (blocks > 0) {
-    detail::RunBlocks<BlockSize, Plan.mode>(blocks, step, rows.From(columns.begin)...);
-  }
-  const bool streamed = Plan.mode != StoreMode::Cached && blocks > 0;
-
   const int rest = count - blocks * BlockSize;
-  if (rest == 0) return streamed;
-  const auto last = [&]<bool Whole>() {
-    return detail::RunLastBlock<BlockSize, Plan, Whole>(rest, step,
-                                                        rows.From(columns.end - rest)...);
+  const auto last = [&] {
+    if (rest == 0) return false;
+    const auto run = [&]<bool Whole>() {
+      return detail::RunLastBlock<BlockSize, Plan, Whole>(rest, step,
+                                                          rows.From(columns.end - rest)...);
+    };
+    if constexpr (HeldBack) {
+      if (rest == BlockSize) return run.template operator()<true>();
+    }
+    return run.template operator()<false>();
   };
-  if constexpr (HeldBack) {
-    if (rest == BlockSize) return last.template operator()<true>() || streamed;
+  const auto whole = [&] {
+    if (blocks == 0) return false;
+    detail::RunBlocks<BlockSize, Plan.mode>(blocks, step, rows.From(columns.begin)...);
+    return Plan.mode != StoreMode::Cached;
+  };
+  // A walk that streams writes the row's end first, so that its plain stores find in the cache the
+  // line that they may share with the last streamed block. After that block they would wait for its
+  // part of the line to reach memory, and then read the line back.
+  if constexpr (Plan.mode != StoreMode::Cached && !Plan.inOrder) {
+    const bool streamed = last();
+    return whole() || streamed;
+  } else {
+    const bool streamed = whole();
+    return last() || streamed;
   }
-  return last.template operator()<false>() || streamed;
 }
 
 // How many pixels a layout loads at once: one vector's worth, unless it says otherwise.

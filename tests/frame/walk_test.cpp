@@ -68,14 +68,20 @@ struct Walk {
 };
 
 TEST(RowWalker, StreamsOnlyInTheRowAndSaysSo) {
+  // A streamed walk takes the row's end first, on the stack with plain stores, then the whole
+  // blocks from the left, past the cache.
   for (int width = 1; width <= 70; ++width) {
     Walk<Cells<1, 32>, StreamedBlocks<StoreMode::Streaming>> walk(width);
-    ASSERT_EQ(walk.steps.size(), static_cast<size_t>((width + 31) / 32));
-    for (size_t i = 0; i < walk.steps.size(); ++i) {
-      const bool whole = static_cast<int>(i + 1) * 32 <= width;
-      EXPECT_EQ(walk.InRow(walk.steps[i].dst), whole) << "block " << i << " of " << width;
-      EXPECT_EQ(walk.steps[i].mode, whole ? StoreMode::Streaming : StoreMode::Cached)
-          << "block " << i << " of " << width;
+    const size_t whole = width / 32, partial = width % 32 != 0;
+    ASSERT_EQ(walk.steps.size(), whole + partial) << width;
+    if (partial) {
+      EXPECT_FALSE(walk.InRow(walk.steps[0].dst)) << width;
+      EXPECT_EQ(walk.steps[0].mode, StoreMode::Cached) << width;
+    }
+    for (size_t i = 0; i < whole; ++i) {
+      const Step block = walk.steps[partial + i];
+      EXPECT_EQ(block.dst, walk.Dst() + 32 * i) << "block " << i << " of " << width;
+      EXPECT_EQ(block.mode, StoreMode::Streaming) << "block " << i << " of " << width;
     }
     EXPECT_EQ(walk.streamed, width >= 32) << width;
   }
@@ -83,10 +89,10 @@ TEST(RowWalker, StreamsOnlyInTheRowAndSaysSo) {
 
 TEST(RowWalker, MaskedStoresTakeTheLastWholeBlockInTheRow) {
   // The last cell's spare byte may not exist, so a whole last block goes through the stack unless
-  // its stores go round that byte.
+  // its stores go round that byte. These walks count their blocks, so they go in order.
   for (int width : {4, 8, 9, 11}) {
-    Walk<Cells<4, 4, true>, StreamedBlocks<StoreMode::StreamingMasked>> masked(width);
-    Walk<Cells<4, 4, true>, StreamedBlocks<StoreMode::Streaming>> whole(width);
+    Walk<Cells<4, 4, true>, StreamedBlocks<StoreMode::StreamingMasked, true>> masked(width);
+    Walk<Cells<4, 4, true>, StreamedBlocks<StoreMode::Streaming, true>> whole(width);
     for (size_t i = 0; i < masked.steps.size(); ++i) {
       const bool inRow = static_cast<int>(i + 1) * 4 <= width;
       EXPECT_EQ(masked.InRow(masked.steps[i].dst), inRow) << width;
