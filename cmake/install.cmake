@@ -14,8 +14,12 @@ install(EXPORT ovkcc NAMESPACE ovkcc:: FILE ovkcc-config.cmake DESTINATION ${pac
 write_basic_package_version_file(ovkcc-config-version.cmake COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/ovkcc-config-version.cmake DESTINATION ${package_dir})
 
-# Paths are relative to the file itself, so that `cmake --install --prefix` needs no reconfiguring.
-file(RELATIVE_PATH libdir_to_includedir ${CMAKE_INSTALL_FULL_LIBDIR} ${CMAKE_INSTALL_FULL_INCLUDEDIR})
+# The prefix is found from the file itself, and the other paths from the prefix, so that neither
+# `cmake --install --prefix` nor moving the tree needs reconfiguring.
+file(RELATIVE_PATH pc_to_prefix ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
+string(REGEX REPLACE "/$" "" pc_to_prefix ${pc_to_prefix})
+file(RELATIVE_PATH prefix_to_libdir ${CMAKE_INSTALL_PREFIX} ${CMAKE_INSTALL_FULL_LIBDIR})
+file(RELATIVE_PATH prefix_to_includedir ${CMAKE_INSTALL_PREFIX} ${CMAKE_INSTALL_FULL_INCLUDEDIR})
 get_target_property(link_name ovkcc OUTPUT_NAME)
 configure_file(cmake/ovkcc.pc.in ovkcc.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/ovkcc.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
