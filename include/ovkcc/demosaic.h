@@ -7,8 +7,9 @@
  * samples R, G, B of the source's type. `grid` is the 2 x 2 pattern at the image's origin, which
  * the region's own origin does not change. A region that reaches past the image's right or bottom
  * edge is clipped there; a region that begins at or beyond it converts nothing and returns
- * StatusOk. Any width and height of region will do. 16-bit steps are byte distances and should be
- * even.
+ * StatusOk. Any width and height of region will do. Steps are in bytes, for 16-bit images as for
+ * 8-bit ones (a 16-bit output row of w pixels takes 6w bytes); a 16-bit step should be even, and
+ * each function says what it does with an odd one.
  *
  * Checks, in this order: a null src or dst gives StatusNullPointer, a srcSize below the minimum
  * StatusBadSize, a grid that is not a BayerGrid StatusBadArgument.
@@ -26,8 +27,8 @@ extern "C" {
  * the row or the column, whichever direction the same colour two samples away varies less in (all
  * four on a tie). On the image's two outermost rows and columns it is bilinear throughout, with a
  * sample beyond the edge taken from its mirror image (row -1 is row 1). Images from 2 x 2. A
- * negative srcRoi.x or srcRoi.y gives StatusBadSize, after the other checks. The 16-bit form counts
- * both steps in whole samples. `reservedMode` is not read. */
+ * negative srcRoi.x or srcRoi.y gives StatusBadSize, after the other checks. The 16-bit form rounds
+ * both steps down to even, dropping an odd step's last byte. `reservedMode` is not read. */
 Status OVK_CALL ovkiCFAToRGB_8u_C1C3R(const uint8_t* src, ImageRect srcRoi, ImageSize srcSize,
                                       int srcStep, uint8_t* dst, int dstStep, BayerGrid grid,
                                       int reservedMode);
