@@ -26,8 +26,10 @@ Status OVK_CALL ovkiYCbCrToBGR_709CSC_8u_P3C4R(const uint8_t* const src[3], int 
                                                uint8_t* dst, int dstStep, ImageSize roiSize,
                                                uint8_t alpha);
 
-/* The same, but these two truncate where the others round: white (235, 128, 128) comes out as 254.
- * The destination's alpha is neither read nor written. */
+/* The same, but these two truncate where the others round, so that white (235, 128, 128) comes out
+ * as 254: ovkiYCbCrToRGB_8u_AC4R in every pixel, ovkiYCbCrToRGB_8u_P3R in all but the last
+ * width % 4 pixels of a row, which round and give white as 255 (a row of 3 pixels rounds
+ * throughout). The AC4 destination's alpha is neither read nor written. */
 Status OVK_CALL ovkiYCbCrToRGB_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
                                        ImageSize roiSize);
 Status OVK_CALL ovkiYCbCrToRGB_8u_P3R(const uint8_t* const src[3], int srcStep,
