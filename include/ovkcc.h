@@ -24,7 +24,12 @@
  * What holds for every function, unless its own comment says otherwise:
  *
  * - An image is the address of the first pixel of the region and a step: the distance in bytes from
- *   one row to the next. Any address will do, and any step, negative ones (bottom-up images) too.
+ *   one row to the next, whatever the sample type. Any address will do, and any step, odd and
+ *   negative ones (bottom-up images) too, with two exceptions that the families' comments state:
+ *   the gamma functions, the BGR HLS functions and the colour twists refuse a step below 1 with
+ *   StatusBadStep; and many 16-bit and float forms, of XYZ, LUV, HLS, HSV, PhotoYCC, colour to
+ *   gray, bit reduction, tone mapping and Bayer demosaicing, round a step down to whole samples,
+ *   dropping the odd bytes of one that is not.
  * - A planar image is an array of plane addresses. Planes of one size share one step; subsampled
  *   images have an array of steps, one per plane. A two-plane image (P2) is a luma address and
  *   step, then a chroma-pair address and step.
@@ -33,6 +38,9 @@
  *   ovkiYCbCr420ToYCrCb420_Filter_8u_P2P3R write Cb into plane 1 and Cr into plane 2.
  * - A null pointer, also inside an array, gives StatusNullPointer. A width or height below 1 gives
  *   StatusBadSize. After an error (a negative status) nothing has been written.
+ * - StatusOddSize is a warning, positive: the size is no whole number of chroma blocks, the whole
+ *   blocks were converted, and the odd last column or row was left unwritten (a function that
+ *   writes its luma there says so).
  * - No byte outside the rows of the region is read or written, so rows need no padding.
  * - Source and destination do not overlap, except in the in-place functions.
  * - Nothing is allocated and nothing is kept between calls. Any number of threads may call at once.
