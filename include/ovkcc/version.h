@@ -12,7 +12,7 @@ typedef struct LibraryVersion {
   int32_t versionMajor;
   int32_t versionMinor;
   int32_t versionUpdate;
-  int32_t buildRevision;     /* the source revision */
+  int32_t buildRevision;     /* commits in the source's git checkout; 0 from a tree without git */
   char targetCode[4];        /* the processor target, "z6" */
   const char* libraryName;   /* "ovkCC Tavo (z6)" */
   const char* versionText;   /* such as "9.0.0 (r120)" */
