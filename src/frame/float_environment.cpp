@@ -125,8 +125,8 @@ uint32_t GetX87StatusAbstract() {
 
 uint32_t GetAndClearX87StatusAbstract() { return ExceptionsToAbstract(GetAndClearX87StatusWord()); }
 
-bool IsNan64f(double value) { return MagnitudeBits(value) > InfinityBits; }
+uint32_t IsNan64f(double value) { return MagnitudeBits(value) > InfinityBits; }
 
-bool IsFinite64f(double value) { return MagnitudeBits(value) < InfinityBits; }
+uint32_t IsFinite64f(double value) { return MagnitudeBits(value) < InfinityBits; }
 
 }  // namespace ovk

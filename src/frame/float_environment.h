@@ -43,8 +43,8 @@ uint32_t ControlX87Abstract(uint32_t value, uint32_t mask);  // returns the new 
 uint32_t GetX87StatusAbstract();
 uint32_t GetAndClearX87StatusAbstract();
 
-// These look at the bits alone, so a signalling NaN raises nothing.
-bool IsNan64f(double value);
-bool IsFinite64f(double value);
+// 1 or 0, as a whole 32-bit word. These look at the bits alone, so a signalling NaN raises nothing.
+uint32_t IsNan64f(double value);
+uint32_t IsFinite64f(double value);
 
 }  // namespace ovk

@@ -7,7 +7,7 @@
 
 namespace ovk {
 
-bool CpuidAvailable() {
+uint32_t CpuidAvailable() {
   constexpr unsigned IdentificationBit = 1u << 21;
   const auto before = __readeflags();
   __writeeflags(before ^ IdentificationBit);
@@ -47,7 +47,7 @@ void ReadCpuidInfo(CpuidInfo* info) {
   };
 }
 
-bool DazSupported() {
+uint32_t DazSupported() {
   constexpr int MxcsrMaskOffset = 28;
   constexpr uint32_t DenormalsAreZero = 1u << 6;
   alignas(16) uint8_t state[512] = {};

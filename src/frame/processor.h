@@ -31,12 +31,12 @@ struct CpuidInfo {
   uint32_t hasOsxsave;
 };
 
-// Whether the processor has the identification instruction.
-bool CpuidAvailable();
+// Whether the processor has the identification instruction: 1 or 0, as a whole 32-bit word.
+uint32_t CpuidAvailable();
 
 void ReadCpuidInfo(CpuidInfo* info);
 
-// Whether the SIMD unit has the denormals-are-zero mode.
-bool DazSupported();
+// Whether the SIMD unit has the denormals-are-zero mode: 1 or 0, as a whole 32-bit word.
+uint32_t DazSupported();
 
 }  // namespace ovk

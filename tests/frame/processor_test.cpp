@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <limits>
 
 #include "frame/cache_size.h"
 #include "frame/float_environment.h"
@@ -12,8 +11,15 @@
 namespace ovk::test {
 namespace {
 
+// Calls `routine` as a caller does that takes its result as a whole 32-bit word, so that a result
+// with only its low byte set shows the rest of the register.
+template <class Result, class... Args>
+uint32_t WholeWord(Result (*routine)(Args...), Args... args) {
+  return reinterpret_cast<uint32_t (*)(Args...)>(routine)(args...);
+}
+
 TEST(Processor, ReportsWhatTheLibraryRunsOn) {
-  ASSERT_TRUE(CpuidAvailable());
+  ASSERT_EQ(WholeWord(CpuidAvailable), 1u);
   CpuidInfo info{.reserved = 77};
   ReadCpuidInfo(&info);
   EXPECT_EQ(info.reserved, 77u);
@@ -21,7 +27,7 @@ TEST(Processor, ReportsWhatTheLibraryRunsOn) {
     EXPECT_EQ(has, 1u);
   }
   EXPECT_EQ(info.hasSse42 != 0, __builtin_cpu_supports("sse4.2") != 0);
-  EXPECT_TRUE(DazSupported());
+  EXPECT_EQ(WholeWord(DazSupported), 1u);
 }
 
 TEST(Processor, TheLargestListedCacheCounts) {
@@ -94,14 +100,25 @@ TEST_F(FloatEnvironment, FlagsAreReadAndCleared) {
   EXPECT_EQ(GetX87StatusAbstract(), 0u);
 }
 
-TEST_F(FloatEnvironment, DoublesAreClassifiedByTheirBits) {
-  using Limits = std::numeric_limits<double>;
-  for (const uint64_t nan : {0x7FF8000000000000u, 0x7FF0000000000001u, 0xFFF4000000000000u}) {
-    EXPECT_TRUE(IsNan64f(std::bit_cast<double>(nan)));
-    EXPECT_FALSE(IsFinite64f(std::bit_cast<double>(nan)));
+struct Classified {
+  uint64_t bits;
+  uint32_t nan, finite;
+};
+
+// Payloads in the low word leave bits in the register that a one-byte result would not clear.
+TEST(FloatClassification, DoublesAreClassifiedByTheirBitsInWholeWords) {
+  constexpr Classified Cases[] = {
+      {0x7FF8000000000000, 1, 0},  // quiet, with the quiet bit alone
+      {0x7FF0000000000001, 1, 0},  // signalling, with bit 0 alone
+      {0xFFF4000000000000, 1, 0}, {0x7FF80000DEADBEEF, 1, 0}, {0x7FF0000000000000, 0, 0},
+      {0xFFF0000000000000, 0, 0}, {0x7FEFFFFFFFFFFFFF, 0, 1}, {0xFFEFFFFFFFFFFFFF, 0, 1},
+      {0x0000000000000001, 0, 1}, {0x400921FB54442D18, 0, 1}, {0x8000000000000000, 0, 1},
+  };
+  for (const Classified& c : Cases) {
+    const auto value = std::bit_cast<double>(c.bits);
+    EXPECT_EQ(WholeWord(IsNan64f, value), c.nan) << std::hex << c.bits;
+    EXPECT_EQ(WholeWord(IsFinite64f, value), c.finite) << std::hex << c.bits;
   }
-  EXPECT_FALSE(IsNan64f(-Limits::infinity()) || IsFinite64f(Limits::infinity()));
-  EXPECT_TRUE(IsFinite64f(Limits::lowest()) && IsFinite64f(Limits::denorm_min()));
 }
 
 }  // namespace
