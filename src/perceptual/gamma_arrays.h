@@ -17,6 +17,12 @@ Status AddConst32f(const uint8_t* src, float value, uint8_t* dst, int len);
 // `len` floats, by CopyBytesStreaming.
 Status CopyArray32f(const uint8_t* src, uint8_t* dst, int len);
 
+// The calls of an array routine that together take `count` floats: call(first, len) for each.
+template <class Call>
+void InArrayCalls(ptrdiff_t count, const Call& call) {
+  call(ptrdiff_t{0}, static_cast<int>(count));
+}
+
 // Copies n bytes and returns dst. A copy of more than 128 KiB that is also larger than half the
 // largest cache goes round the cache, with streaming stores and a fence after them.
 uint8_t* CopyBytesStreaming(const uint8_t* src, uint8_t* dst, size_t n);

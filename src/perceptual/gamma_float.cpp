@@ -91,10 +91,13 @@ void InverseInPassesRow(const uint8_t* in, uint8_t* out, ptrdiff_t count, const 
     }
     return;
   }
-  const auto length = static_cast<int>(count);
-  SubConst32f(in, v.min, out, length);
+  InArrayCalls(count, [&](ptrdiff_t first, int len) {
+    SubConst32f(in + 4 * first, v.min, out + 4 * first, len);
+  });
   PowerEachBlock<Inverse, N, Layout, false>(out, out, count, fromZero);
-  AddConst32f(out, v.min, out, length);
+  InArrayCalls(count, [&](ptrdiff_t first, int len) {
+    AddConst32f(out + 4 * first, v.min, out + 4 * first, len);
+  });
 }
 
 template <auto Row, class Layout>
