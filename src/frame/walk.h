@@ -184,7 +184,9 @@ template <int BlockSize, StorePlan Plan, bool Whole, class Step, class... Layout
   const int streamed = Plan.StreamedTail(count);
   const auto run = [&](auto&&... blocks) {
     RunBlocks<BlockSize, Mode>(1, step, blocks.AsRow()...);
-    return (Mode != StoreMode::Cached) | (blocks.Flush(streamed) | ...);
+    bool streamedAny = Mode != StoreMode::Cached;
+    ((streamedAny = blocks.Flush(streamed) || streamedAny), ...);  // every block is flushed
+    return streamedAny;
   };
   return run(std::conditional_t<Staged<Whole, Plan.mode, Layouts, Bytes>,
                                 PartialBlock<BlockSize, Layouts, Bytes>,
