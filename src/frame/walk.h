@@ -2,6 +2,8 @@
 // what is read and written at their ends.
 #pragma once
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "frame/image.h"
@@ -271,6 +273,17 @@ template <class From, class To, class Body, Split BodyWidth = WholeRow, class Ta
 void MapRow(SrcRow<From> src, DstRow<To> dst, int width) {
   MapColumns(Body{}, src, dst, {0, BodyWidth(width)});
   MapColumns(Tail{}, src, dst, {BodyWidth(width), width});
+}
+
+// Calls piece(first, length) for pieces of at most Longest that run, in order, through the `count`
+// items from 0, so that code that counts in an int can take a row or an image of a 64-bit build,
+// which may hold more.
+template <ptrdiff_t Longest, class Piece>
+void InPieces(ptrdiff_t count, const Piece& piece) {
+  static_assert(Longest > 0 && Longest <= INT_MAX);
+  for (ptrdiff_t first = 0; first < count; first += Longest) {
+    piece(first, static_cast<int>(std::min(Longest, count - first)));
+  }
 }
 
 }  // namespace ovk

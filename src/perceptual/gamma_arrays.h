@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "frame/walk.h"
 #include "ovkcc/types.h"
 
 namespace ovk {
@@ -18,9 +19,10 @@ Status AddConst32f(const uint8_t* src, float value, uint8_t* dst, int len);
 Status CopyArray32f(const uint8_t* src, uint8_t* dst, int len);
 
 // The calls of an array routine that together take `count` floats: call(first, len) for each.
+// A row of a 64-bit build may hold more floats than `len` can count; it takes several calls.
 template <class Call>
 void InArrayCalls(ptrdiff_t count, const Call& call) {
-  call(ptrdiff_t{0}, static_cast<int>(count));
+  InPieces<ptrdiff_t{1} << 30>(count, call);
 }
 
 // Copies n bytes and returns dst. A copy of more than 128 KiB that is also larger than half the

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "perceptual/gamma_arrays.h"
 #include "perceptual/gamma_tables.h"
 #include "support/samples.h"
 
@@ -135,6 +136,21 @@ TEST(FloatGamma, TheInverseOfAWideRowMatchesItsInPlaceForm) {
     const auto inPlace = FloatGamma("ovkiGammaInv_32f_C3IR", {Width, 1}, {row}, min, max);
     ASSERT_EQ(passes.size(), inPlace.size());
     EXPECT_EQ(std::memcmp(passes.data(), inPlace.data(), 4 * passes.size()), 0) << min;
+  }
+}
+
+// The array routines count in an int; the samples of a row of a 64-bit build may not fit one.
+TEST(FloatGamma, ArrayCallsTakeEveryValueOfARowInCountsThatFit) {
+  constexpr int64_t Widest = INT32_MAX;
+  for (const int64_t count : {int64_t{1}, int64_t{33000}, Widest, 3 * int64_t{715827883},
+                              3 * int64_t{1431655766}, 3 * Widest}) {
+    int64_t next = 0;
+    InArrayCalls(count, [&](ptrdiff_t first, int len) {
+      EXPECT_EQ(first, next) << count;
+      EXPECT_GE(len, 1) << count;
+      next = first + len;
+    });
+    EXPECT_EQ(next, count);
   }
 }
 
