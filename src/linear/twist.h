@@ -43,7 +43,7 @@ class NearestForTheCall {
 constexpr bool StreamsThreeChannelFloats(ImageSize size) { return 3 * PixelCount(size) > 34992; }
 
 // The most pixels that one pass of the walker takes from an image that is one long run.
-constexpr int64_t LongestRun = int64_t{1} << 28;
+constexpr ptrdiff_t LongestRun = ptrdiff_t{1} << 28;
 
 // Whether each step is exactly the bytes of a row, so that the rows follow one another. The row's
 // bytes are counted wide enough not to wrap round to a small step.
@@ -59,13 +59,10 @@ void EachRowOrRun(const SrcImage<From>& src, const DstImage<To>& dst, ImageSize 
                   const Kernel& kernel) {
   if (IsRowLength(src.plane(0).step, size.width, From::Planes[0].bytes) &&
       IsRowLength(dst.plane(0).step, size.width, To::Planes[0].bytes)) {
-    SrcRow<From> in = src[0];
-    DstRow<To> out = dst[0];
-    for (int64_t left = PixelCount(size); left > 0; left -= LongestRun) {
-      const int pixels = static_cast<int>(std::min(left, LongestRun));
-      kernel(in, out, pixels);
-      in = in.From(pixels), out = out.From(pixels);
-    }
+    InPieces<LongestRun>(static_cast<ptrdiff_t>(PixelCount(size)),
+                         [&](ptrdiff_t first, int pixels) {
+                           kernel(src[0].From(first), dst[0].From(first), pixels);
+                         });
     return;
   }
   for (int y = 0; y < size.height; ++y) kernel(src[y], dst[y], size.width);

@@ -78,11 +78,9 @@ void DecodeRow422(SrcRow<From> src, DstRow<To> dst, int width) {
 template <auto Kernel, class From, class To>
 void ConvertAsOneRow(SrcRow<From> src, DstRow<To> dst, int64_t pixels) {
   // The pixels of an image in memory can be counted in a ptrdiff_t.
-  constexpr ptrdiff_t Piece = ptrdiff_t{1} << 30;
-  const auto count = static_cast<ptrdiff_t>(pixels);
-  for (ptrdiff_t done = 0; done < count; done += Piece) {
-    Kernel(src.From(done), dst.From(done), static_cast<int>(std::min(Piece, count - done)));
-  }
+  InPieces<ptrdiff_t{1} << 30>(static_cast<ptrdiff_t>(pixels), [&](ptrdiff_t first, int count) {
+    Kernel(src.From(first), dst.From(first), count);
+  });
 }
 
 // Whether a whole image without gaps goes as one row of width x height pixels, so that the groups
