@@ -34,9 +34,9 @@ bool GrayToRgb8Row(SrcRow<Gray8> src, DstRow<Rgb8> dst, int width) {
   MapColumns(Copy{}, src, dst, {0, eights});
   bool streamed = false;
   if (groups > eights) {
-    const U8x16 four = LoadLow<U8x16, 4>(src.planes[0] + eights);
+    const U8x16 four = LoadLow<U8x16, 4>(src.From(eights).planes[0]);
     const U8x16 twelve = Permute(four, [](int i) { return i < 12 ? i / 3 : -1; });
-    uint8_t* to = dst.planes[0] + 3 * eights;
+    uint8_t* to = dst.From(eights).planes[0];
     streamed = reinterpret_cast<uintptr_t>(to) % 4 == 0;
     if (streamed) {
       StreamLow<12>(to, twelve);
