@@ -1,18 +1,19 @@
-# The numbers and the date of the version record, written to build_info.h.
+# The numbers and the date of the version record and the DLL's version resource, in
+# generated/build_info.h. Every build writes the header anew, and replaces it only when its text
+# changes, so that a new commit or a new day rebuilds those two and nothing else.
 
 set(OVKCC_BUILD_NUMBER 0 CACHE STRING "The fourth number of the DLL's file version")
-
 # Unless given with -DOVKCC_REVISION, the revision is the number of commits; 0 outside a checkout.
-if(NOT DEFINED OVKCC_REVISION)
-  execute_process(COMMAND git rev-list --count HEAD WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-                  OUTPUT_VARIABLE OVKCC_REVISION OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-  if(NOT OVKCC_REVISION)
-    set(OVKCC_REVISION 0)
-  endif()
-endif()
+find_package(Git QUIET)
 
-# TIMESTAMP follows SOURCE_DATE_EPOCH where that is set.
-string(TIMESTAMP OVKCC_BUILD_DATE "%b %d %Y" UTC)
-string(REPLACE " 0" " " OVKCC_BUILD_DATE "${OVKCC_BUILD_DATE}")
+set(ovkcc_build_info ${PROJECT_BINARY_DIR}/generated/build_info.h)
+set(ovkcc_write_build_info ${CMAKE_COMMAND}
+    -DTEMPLATE=${PROJECT_SOURCE_DIR}/src/frame/build_info.h.in -DOUTPUT=${ovkcc_build_info}
+    -DVERSION=${PROJECT_VERSION} -DBUILD_NUMBER=${OVKCC_BUILD_NUMBER} -DREVISION=${OVKCC_REVISION}
+    -DGIT=${GIT_EXECUTABLE} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+    -P ${CMAKE_CURRENT_LIST_DIR}/write_build_info.cmake)
 
-configure_file(src/frame/build_info.h.in generated/build_info.h @ONLY)
+# Once now too, for the tools that read the sources before anything is built.
+execute_process(COMMAND ${ovkcc_write_build_info} COMMAND_ERROR_IS_FATAL ANY)
+add_custom_target(ovkcc_build_info COMMAND ${ovkcc_write_build_info} BYPRODUCTS ${ovkcc_build_info}
+                  COMMENT "Taking the revision and the date of the build" VERBATIM)

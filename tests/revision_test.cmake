@@ -1,0 +1,57 @@
+# Builds the version record of a copy of the library's tree in a checkout of its own: a new commit
+# must reach the record without CMake configuring again, a build that changes nothing must leave it
+# alone, and a tree without git must give revision 0.
+#   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGIT=... -DGENERATOR=Ninja -DCXX=... -DC=...
+#         -P revision_test.cmake
+
+set(tree ${WORK_DIR}/tree)
+set(build ${WORK_DIR}/build)
+set(record src/CMakeFiles/ovkcc_internal.dir/frame/version.cpp.o)
+
+function(run)
+  execute_process(COMMAND ${ARGN} WORKING_DIRECTORY ${tree} RESULT_VARIABLE failed
+                  OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(failed)
+    message(FATAL_ERROR "${ARGN} failed:\n${output}")
+  endif()
+  set(output "${output}" PARENT_SCOPE)
+endfunction()
+
+function(commit)
+  run(${GIT} -c user.name=ovkCC -c user.email=ovkcc@localhost commit -q --allow-empty -m ${ARGN})
+endfunction()
+
+# Builds the version record and checks the revision in its text, and whether it was compiled.
+function(expect_revision revision compiled)
+  run(${CMAKE_COMMAND} --build ${build} --target ${record})
+  string(FIND "${output}" "Building CXX" at)
+  if(at EQUAL -1)
+    set(was FALSE)
+  else()
+    set(was TRUE)
+  endif()
+  if(NOT was STREQUAL compiled)
+    message(FATAL_ERROR "Expected the record compiled: ${compiled}; the build said:\n${output}")
+  endif()
+  file(STRINGS ${build}/${record} texts REGEX "^9\\.0\\.[0-9]+ \\(r[0-9]+\\)$")
+  if(NOT texts MATCHES "\\(r${revision}\\)")
+    message(FATAL_ERROR "Expected revision ${revision}, found '${texts}'")
+  endif()
+endfunction()
+
+file(REMOVE_RECURSE ${WORK_DIR})
+foreach(part CMakeLists.txt cmake examples include src)
+  file(COPY ${SOURCE_DIR}/${part} DESTINATION ${tree})
+endforeach()
+run(${GIT} init -q)
+run(${GIT} add -A)
+commit(first)
+commit(second)
+run(${CMAKE_COMMAND} -S ${tree} -B ${build} -G ${GENERATOR} -DBUILD_TESTING=OFF
+    -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_C_COMPILER=${C})
+expect_revision(2 TRUE)
+commit(third)
+expect_revision(3 TRUE)
+expect_revision(3 FALSE)
+file(REMOVE_RECURSE ${tree}/.git)
+expect_revision(0 TRUE)
