@@ -281,8 +281,10 @@ void MapRow(SrcRow<From> src, DstRow<To> dst, int width) {
 template <ptrdiff_t Longest, class Piece>
 void InPieces(ptrdiff_t count, const Piece& piece) {
   static_assert(Longest > 0 && Longest <= INT_MAX);
-  for (ptrdiff_t first = 0; first < count; first += Longest) {
-    piece(first, static_cast<int>(std::min(Longest, count - first)));
+  for (ptrdiff_t first = 0; first < count;) {
+    const auto length = static_cast<int>(std::min(Longest, count - first));
+    piece(first, length);
+    first += length;  // up to `count` and no further, so it cannot overflow
   }
 }
 

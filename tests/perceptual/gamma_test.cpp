@@ -142,10 +142,13 @@ TEST(FloatGamma, TheInverseOfAWideRowMatchesItsInPlaceForm) {
 // The array routines count in an int; the samples of a row of a 64-bit build may not fit one.
 TEST(FloatGamma, ArrayCallsTakeEveryValueOfARowInCountsThatFit) {
   constexpr int64_t Widest = INT32_MAX;
-  for (const int64_t count : {int64_t{1}, int64_t{33000}, Widest, 3 * int64_t{715827883},
-                              3 * int64_t{1431655766}, 3 * Widest}) {
+  std::vector<int64_t> counts{1, 33000, Widest};
+  if constexpr (sizeof(ptrdiff_t) > 4) {
+    counts.insert(counts.end(), {3 * int64_t{715827883}, 3 * int64_t{1431655766}, 3 * Widest});
+  }
+  for (const int64_t count : counts) {
     int64_t next = 0;
-    InArrayCalls(count, [&](ptrdiff_t first, int len) {
+    InArrayCalls(static_cast<ptrdiff_t>(count), [&](ptrdiff_t first, int len) {
       EXPECT_EQ(first, next) << count;
       EXPECT_GE(len, 1) << count;
       next = first + len;
