@@ -56,8 +56,11 @@ void CopyRowStreaming(const uint8_t* src, uint8_t* dst, int length, bool stream)
     Store(dst, Load<U8x16>(src));
     src += skew, dst += skew, length -= skew;
   }
-  const int64_t rest = StreamBlocks(src, dst, length);  // moves src and dst on
-  CopyBytes(src, dst, rest);
+  // The bytes after the last block go first, with plain stores: after it, they would wait for the
+  // streamed part of a line that they share with it to reach memory, and then read the line back.
+  const int64_t blocks = length - length % BlockBytes;
+  CopyBytes(src + blocks, dst + blocks, length - blocks);
+  StreamBlocks(src, dst, blocks);
   StoreFence();
 }
 
