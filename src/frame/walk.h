@@ -112,13 +112,18 @@ class PartialBlock {
   // the row itself would not.
   template <PlaneShape Shape>
   void Fill(uint8_t* block, const uint8_t* row) const {
-    std::memset(block, 0, BlockSize / Shape.columns * Shape.bytes);
-    if constexpr (IsSource<Byte>) {
-      for (int cell = 0; cell < BlockSize / Shape.columns; ++cell) {
-        std::memcpy(block + cell * Shape.bytes, row, Shape.bytes - Shape.spareBytes);
+    constexpr int Cells = BlockSize / Shape.columns;
+    if constexpr (IsSource<Byte> && Shape.bytes == 1) {
+      std::memset(block, row[0], Cells);
+    } else {
+      std::memset(block, 0, Cells * Shape.bytes);
+      if constexpr (IsSource<Byte>) {
+        for (int cell = 0; cell < Cells; ++cell) {
+          std::memcpy(block + cell * Shape.bytes, row, Shape.bytes - Shape.spareBytes);
+        }
       }
-      std::memcpy(block, row, Bytes<Shape>() - Shape.spareBytes);
     }
+    if constexpr (IsSource<Byte>) std::memcpy(block, row, Bytes<Shape>() - Shape.spareBytes);
   }
 
   template <PlaneShape Shape>
