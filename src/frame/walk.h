@@ -123,7 +123,9 @@ class PartialBlock {
         }
       }
     }
-    if constexpr (IsSource<Byte>) std::memcpy(block, row, Bytes<Shape>() - Shape.spareBytes);
+    if constexpr (IsSource<Byte>) {
+      CopyFew<Cells * Shape.bytes>(block, row, Bytes<Shape>() - Shape.spareBytes);
+    }
   }
 
   template <PlaneShape Shape>
@@ -131,7 +133,7 @@ class PartialBlock {
     const int bytes = Bytes<Shape>();
     if constexpr (Shape.spareBytes == 0) {
       const int fast = streamed / Shape.columns * Shape.bytes;
-      std::memcpy(to + fast, from + fast, bytes - fast);
+      CopyFew<BlockSize / Shape.columns * Shape.bytes>(to + fast, from + fast, bytes - fast);
       return CopyPastCache(to, from, fast);
     } else {
       for (int i = 0; i < bytes; i += Shape.bytes) {

@@ -70,6 +70,31 @@ void StoreLow(uint8_t* address, Vec<T> v) {
 
 inline void StoreFence() { _mm_sfence(); }
 
+// Copies up to `Most` bytes between places that do not overlap, in line: the largest moves that
+// fit, the last of them ending at the last byte. No byte outside the two ranges is touched.
+template <size_t Most>
+void CopyFew(uint8_t* to, const uint8_t* from, size_t bytes) {
+  if (bytes > Most) __builtin_unreachable();
+  const auto copy = [&]<class T>(size_t at) { Store(to + at, Load<T>(from + at)); };
+  if constexpr (Most >= 16) {
+    if (bytes >= 16) {
+      for (size_t at = 0; at + 16 < bytes; at += 16) copy.template operator()<U8x16>(at);
+      return copy.template operator()<U8x16>(bytes - 16);
+    }
+  }
+  if (Most >= 8 && bytes >= 8) {
+    copy.template operator()<uint64_t>(0);
+    copy.template operator()<uint64_t>(bytes - 8);
+  } else if (Most >= 4 && bytes >= 4) {
+    copy.template operator()<uint32_t>(0);
+    copy.template operator()<uint32_t>(bytes - 4);
+  } else if (bytes > 0) {
+    to[0] = from[0];
+    to[bytes / 2] = from[bytes / 2];
+    to[bytes - 1] = from[bytes - 1];
+  }
+}
+
 // Copies `bytes` bytes, the aligned 16-byte vectors among them with streaming stores and the others
 // plainly. Returns whether it made a streaming store.
 inline bool CopyPastCache(uint8_t* to, const uint8_t* from, size_t bytes) {
