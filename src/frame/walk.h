@@ -53,8 +53,12 @@ struct StorePlan {
 constexpr StorePlan CachedStores{};
 
 // The whole blocks past the cache, and the rest of the row plainly.
-template <StoreMode Mode, bool InOrder = false>
-constexpr StorePlan StreamedBlocks{.mode = Mode, .inOrder = InOrder};
+template <StoreMode Mode>
+constexpr StorePlan StreamedBlocks{.mode = Mode};
+
+// The same for a step that counts its blocks from the row's first pixel.
+template <StoreMode Mode>
+constexpr StorePlan StreamedBlocksInOrder{.mode = Mode, .inOrder = true};
 
 // Every vector of the row past the cache, those of its last, partial block too.
 constexpr StorePlan StreamedThroughout{.mode = StoreMode::Streaming, .tailGroup = 1};

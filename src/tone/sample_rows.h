@@ -134,8 +134,8 @@ struct SampleRow {
       }
       out.template Store<StepMode>(levels);
     };
-    return ForEachBlock<In::Pixels, StreamedBlocks<Mode, true>>({0, width}, step, SrcRow<In>{{src}},
-                                                                DstRow<Out>{{dst}});
+    return ForEachBlock<In::Pixels, StreamedBlocksInOrder<Mode>>(
+        {0, width}, step, SrcRow<In>{{src}}, DstRow<Out>{{dst}});
   }
 };
 

@@ -91,8 +91,8 @@ TEST(RowWalker, MaskedStoresTakeTheLastWholeBlockInTheRow) {
   // The last cell's spare byte may not exist, so a whole last block goes through the stack unless
   // its stores go round that byte. These walks count their blocks, so they go in order.
   for (int width : {4, 8, 9, 11}) {
-    Walk<Cells<4, 4, true>, StreamedBlocks<StoreMode::StreamingMasked, true>> masked(width);
-    Walk<Cells<4, 4, true>, StreamedBlocks<StoreMode::Streaming, true>> whole(width);
+    Walk<Cells<4, 4, true>, StreamedBlocksInOrder<StoreMode::StreamingMasked>> masked(width);
+    Walk<Cells<4, 4, true>, StreamedBlocksInOrder<StoreMode::Streaming>> whole(width);
     for (size_t i = 0; i < masked.steps.size(); ++i) {
       const bool inRow = static_cast<int>(i + 1) * 4 <= width;
       EXPECT_EQ(masked.InRow(masked.steps[i].dst), inRow) << width;
