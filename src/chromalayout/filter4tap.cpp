@@ -42,8 +42,8 @@ void InterpolateRows(const Image<Chroma, const uint8_t>& src, const DstImage<Chr
   // A 4:2:0 chroma row m is that of image row 2 m.
   const auto at = [&](int m) { return src[2 * std::clamp(m, 0, rows - 1)]; };
   for (int m = 0; m < rows; ++m) {
-    ForEachBlock<BlockPixels>({0, size.width}, step, at(m - 1), at(m), at(m + 1), at(m + 2),
-                              dst[2 * m], dst[2 * m + 1]);
+    ForEachBlock<BlockPixels, OverlappedEnd>({0, size.width}, step, at(m - 1), at(m), at(m + 1),
+                                             at(m + 2), dst[2 * m], dst[2 * m + 1]);
   }
 }
 

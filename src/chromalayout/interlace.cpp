@@ -47,8 +47,8 @@ void BlendRows(const uint8_t* upper, const uint8_t* lower, uint8_t* out, int cou
   const auto step = [weights](SrcRow<Cells<1>> a, SrcRow<Cells<1>> b, DstRow<Cells<1>> c) {
     Store(c.planes[0], weights(Load<U8x16>(a.planes[0]), Load<U8x16>(b.planes[0])));
   };
-  ForEachBlock<16>({0, count}, step, SrcRow<Cells<1>>{{upper}}, SrcRow<Cells<1>>{{lower}},
-                   DstRow<Cells<1>>{{out}});
+  ForEachBlock<16, OverlappedEnd>({0, count}, step, SrcRow<Cells<1>>{{upper}},
+                                  SrcRow<Cells<1>>{{lower}}, DstRow<Cells<1>>{{out}});
 }
 
 template <int Total, auto TapOf>

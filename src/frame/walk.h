@@ -44,6 +44,7 @@ struct StorePlan {
   StoreMode mode = StoreMode::Cached;
   int tailGroup = 0;
   bool inOrder = false;
+  bool overlappedEnd = false;  // see OverlappedEnd
 
   constexpr int StreamedTail(int count) const {
     return tailGroup == 0 ? 0 : count - count % tailGroup;
@@ -59,6 +60,12 @@ constexpr StorePlan StreamedBlocks{.mode = Mode};
 // The same for a step that counts its blocks from the row's first pixel.
 template <StoreMode Mode>
 constexpr StorePlan StreamedBlocksInOrder{.mode = Mode, .inOrder = true};
+
+// Plain stores, with a row's partial last block taken as the whole block that ends with the row,
+// which makes some columns of the block before it again, rather than through the stack, where the
+// row holds whole cells. For steps that make each column from the same column of their sources
+// alone, into rows that no source overlaps.
+constexpr StorePlan OverlappedEnd{.overlappedEnd = true};
 
 // Every vector of the row past the cache, those of its last, partial block too.
 constexpr StorePlan StreamedThroughout{.mode = StoreMode::Streaming, .tailGroup = 1};
@@ -164,6 +171,10 @@ struct BlockInRow {
   Row<Layout, Byte> row;
 };
 
+// The widest cell of a layout, in columns.
+template <class Layout>
+constexpr int CellColumns = std::ranges::max(Layout::Planes, {}, &PlaneShape::columns).columns;
+
 template <class Layout>
 constexpr bool OwnsLastCell = std::ranges::all_of(Layout::Planes, &PlaneShape::spareIsOurs);
 
@@ -222,10 +233,16 @@ bool ForEachBlock(Columns columns, const Step& step, const Rows&... rows) {
   if (count <= 0) return false;
 
   constexpr bool HeldBack = !(detail::OwnsLastCell<typename Rows::Layout> && ...);
+  static_assert(!Plan.overlappedEnd || (Plan.mode == StoreMode::Cached && !HeldBack));
+  constexpr int Cell = std::max({detail::CellColumns<typename Rows::Layout>...});
   const int blocks = (count - HeldBack) / BlockSize;
   const int rest = count - blocks * BlockSize;
   const auto last = [&] {
     if (rest == 0) return false;
+    if (Plan.overlappedEnd && blocks > 0 && count % Cell == 0) {
+      detail::RunBlocks<BlockSize, Plan.mode>(1, step, rows.From(columns.end - BlockSize)...);
+      return false;
+    }
     const auto run = [&]<bool Whole>() {
       return detail::RunLastBlock<BlockSize, Plan, Whole>(rest, step,
                                                           rows.From(columns.end - rest)...);

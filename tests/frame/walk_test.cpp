@@ -105,6 +105,19 @@ TEST(RowWalker, MaskedStoresTakeTheLastWholeBlockInTheRow) {
   }
 }
 
+TEST(RowWalker, AnOverlappedEndIsTheWholeBlockThatEndsTheRow) {
+  // Rows shorter than a block still go through the stack.
+  for (int width : {5, 16, 17, 31, 40}) {
+    Walk<Cells<1, 16>, OverlappedEnd> walk(width);
+    ASSERT_EQ(walk.steps.size(), static_cast<size_t>((width + 15) / 16)) << width;
+    EXPECT_EQ(walk.InRow(walk.steps.back().dst), width >= 16) << width;
+    if (width >= 16) {
+      EXPECT_EQ(walk.steps.back().dst, walk.Dst() + width - 16) << width;
+    }
+    EXPECT_FALSE(walk.streamed);
+  }
+}
+
 TEST(RowWalker, ATailThatTheRulesStreamGoesOutInWholeVectors) {
   struct Case {
     int width;
