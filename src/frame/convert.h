@@ -1,16 +1,19 @@
 // From an export's arguments to its kernel: check, round the size, run, report.
 #pragma once
 
+#include <type_traits>
+
 #include "frame/checks.h"
 #include "frame/image.h"
+#include "simd/memory.h"
 
 namespace ovk {
 namespace detail {
 
-template <class Src, class Dst, class... Rest>
+template <class Result, class Src, class Dst, class... Rest>
 std::pair<SrcImage<typename std::decay_t<Src>::Layout>,
           DstImage<typename std::decay_t<Dst>::Layout>>
-ImagesOf(void (*kernel)(Src, Dst, Rest...));
+    ImagesOf(Result (*kernel)(Src, Dst, Rest...));
 
 }  // namespace detail
 
@@ -46,10 +49,21 @@ Status ConvertImage(const SourceOf<Kernel>& src, const DestinationOf<Kernel>& ds
 }
 
 // The image kernel of a row kernel, Kernel(SrcRow, DstRow, width, parameters...), top row first.
+// A row kernel that returns a bool says whether it made a streaming store; the image then ends with
+// a store fence if any row did.
 template <auto Kernel, class... Parameters>
 void EachRow(const SourceOf<Kernel>& src, const DestinationOf<Kernel>& dst, ImageSize size,
              const Parameters&... parameters) {
-  for (int y = 0; y < size.height; ++y) Kernel(src[y], dst[y], size.width, parameters...);
+  using Result = decltype(Kernel(src[0], dst[0], size.width, parameters...));
+  if constexpr (std::is_same_v<Result, bool>) {
+    bool streamed = false;
+    for (int y = 0; y < size.height; ++y) {
+      streamed = Kernel(src[y], dst[y], size.width, parameters...) || streamed;
+    }
+    if (streamed) StoreFence();
+  } else {
+    for (int y = 0; y < size.height; ++y) Kernel(src[y], dst[y], size.width, parameters...);
+  }
 }
 
 template <auto Kernel, Checks Rules = Checks{}, class... Parameters>

@@ -48,11 +48,7 @@ bool GrayToRgb8Row(SrcRow<Gray8> src, DstRow<Rgb8> dst, int width) {
   return streamed;
 }
 
-void GrayToRgb8Image(const SrcImage<Gray8>& src, const DstImage<Rgb8>& dst, ImageSize size) {
-  bool streamed = false;
-  for (int y = 0; y < size.height; ++y) streamed |= GrayToRgb8Row(src[y], dst[y], size.width);
-  if (streamed) StoreFence();
-}
+constexpr auto GrayToRgb8Image = EachRow<GrayToRgb8Row>;
 
 template <class T, class Sample>
 Status GrayToColour(const Sample* src, int srcStep, Sample* dst, int dstStep, ImageSize size) {

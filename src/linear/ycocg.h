@@ -49,9 +49,7 @@ bool StreamedRow(SrcRow<From> src, DstRow<To> dst, int width) {
 
 template <class Form, class From, class To>
 void StreamedImage(const SrcImage<From>& src, const DstImage<To>& dst, ImageSize size) {
-  bool streamed = false;
-  for (int y = 0; y < size.height; ++y) streamed |= StreamedRow<Form>(src[y], dst[y], size.width);
-  if (streamed) StoreFence();
+  EachRow<StreamedRow<Form, From, To>>(src, dst, size);
 }
 
 template <class Form, Checks Rules, class From, class To>
