@@ -61,7 +61,7 @@ void MergeRows(SrcRow<From> upper, SrcRow<From> lower, DstRow<To> dst, int width
     const Pixels p = a.Load(), q = b.Load();
     out.Store(Pixels{p.luma, ZipLow(p.cb, q.cb), ZipLow(p.cr, q.cr)});
   };
-  ForEachBlock<BlockPixels>({0, width}, step, upper, lower, dst);
+  ForEachBlock<BlockPixels, OverlappedEnd>({0, width}, step, upper, lower, dst);
 }
 
 template <StorePlan Plan, class From, class To>
@@ -110,7 +110,7 @@ void Relayout(const SrcImage<From>& src, const DstImage<To>& dst, ImageSize size
     if (streaming.stores) {
       detail::RelayoutRows<StreamedStores<Rule>>(in, out, size);
     } else {
-      detail::RelayoutRows<CachedStores>(in, out, size);
+      detail::RelayoutRows<OverlappedEnd>(in, out, size);
     }
   };
   if constexpr (detail::HasLumaPlane<From> && detail::HasLumaPlane<To>) {

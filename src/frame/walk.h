@@ -3,8 +3,11 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <cstdint>
 #include <cstring>
+#include <tuple>
 
 #include "frame/image.h"
 
@@ -62,9 +65,11 @@ template <StoreMode Mode>
 constexpr StorePlan StreamedBlocksInOrder{.mode = Mode, .inOrder = true};
 
 // Plain stores, with a row's partial last block taken as the whole block that ends with the row,
-// which makes some columns of the block before it again, rather than through the stack, where the
-// row holds whole cells. For steps that make each column from the same column of their sources
-// alone, into rows that no source overlaps.
+// which makes some columns of the block before it again, rather than through the stack. For steps
+// that make each column from the same columns of their rows alone. The walker takes that end where
+// the row holds a whole block of whole cells, every layout owns the bytes of its last cell, and no
+// row that the walk writes overlaps one that it reads, as in a conversion in place; every other end
+// goes through the stack.
 constexpr StorePlan OverlappedEnd{.overlappedEnd = true};
 
 // Every vector of the row past the cache, those of its last, partial block too.
@@ -88,14 +93,15 @@ template <class Byte>
 constexpr bool IsSource = std::is_const_v<Byte>;
 
 // Stands in, on the stack, for a block of which the caller's row holds only the first `count`
-// pixels. A source is copied in at once; a destination is copied out by Flush.
+// pixels, after `before` pixels of the same walk. A source is copied in at once; a destination is
+// copied out by Flush.
 template <int BlockSize, class Layout, class Byte>
 class PartialBlock {
   static constexpr size_t Count = PlaneCount<Layout>;
 
  public:
-  PartialBlock(Row<Layout, Byte> row, int count) : row_(row), count_(count) {
-    Unroll<Count>([&](auto i) { Fill<Layout::Planes[i]>(planes_[i], row.planes[i]); });
+  PartialBlock(Row<Layout, Byte> row, int count, int before) : row_(row), count_(count) {
+    Unroll<Count>([&](auto i) { Fill<Layout::Planes[i]>(planes_[i], row.planes[i], before); });
   }
 
   Row<Layout, Byte> AsRow() {
@@ -114,15 +120,28 @@ class PartialBlock {
   }
 
  private:
+  // A whole block's bytes in a plane of the shape, and the same in whole vectors.
+  static constexpr int BlockBytes(PlaneShape shape) {
+    return BlockSize / shape.columns * shape.bytes;
+  }
+  static constexpr int StagedBytes(PlaneShape shape) { return (BlockBytes(shape) + 15) / 16 * 16; }
+
   template <PlaneShape Shape>
   int Bytes() const {
     return (count_ + Shape.columns - 1) / Shape.columns * Shape.bytes;
   }
 
-  // The missing pixels of a source repeat its first, so that they raise no floating-point flag that
-  // the row itself would not.
+  // The missing pixels of a source are copies of pixels of the row, so that they raise no
+  // floating-point flag that the row itself would not: where cells divide a vector and the walk
+  // holds a vector's bytes up to the row's end, those that lie a vector or more further back, and
+  // otherwise the row's first pixel.
   template <PlaneShape Shape>
-  void Fill(uint8_t* block, const uint8_t* row) const {
+  void Fill(uint8_t* block, const uint8_t* row, int before) const {
+    if constexpr (IsSource<Byte> && 16 % Shape.bytes == 0 && Shape.spareIsOurs) {
+      if (before / Shape.columns * Shape.bytes + Bytes<Shape>() >= 16) {
+        return StageFew<StagedBytes(Shape)>(block, row, Bytes<Shape>());
+      }
+    }
     constexpr int Cells = BlockSize / Shape.columns;
     if constexpr (IsSource<Byte> && Shape.bytes == 1) {
       std::memset(block, row[0], Cells);
@@ -135,7 +154,7 @@ class PartialBlock {
       }
     }
     if constexpr (IsSource<Byte>) {
-      CopyFew<Cells * Shape.bytes>(block, row, Bytes<Shape>() - Shape.spareBytes);
+      CopyFew<BlockBytes(Shape)>(block, row, Bytes<Shape>() - Shape.spareBytes);
     }
   }
 
@@ -144,7 +163,11 @@ class PartialBlock {
     const int bytes = Bytes<Shape>();
     if constexpr (Shape.spareBytes == 0) {
       const int fast = streamed / Shape.columns * Shape.bytes;
-      CopyFew<BlockSize / Shape.columns * Shape.bytes>(to + fast, from + fast, bytes - fast);
+      if (fast % 16 == 0) {
+        UnstageFew<StagedBytes(Shape)>(to + fast, from + fast, bytes - fast);
+      } else {
+        CopyFew<BlockBytes(Shape)>(to + fast, from + fast, bytes - fast);
+      }
       return CopyPastCache(to, from, fast);
     } else {
       for (int i = 0; i < bytes; i += Shape.bytes) {
@@ -164,12 +187,65 @@ class PartialBlock {
 // A whole block that the step reads and writes where it lies.
 template <int BlockSize, class Layout, class Byte>
 struct BlockInRow {
-  BlockInRow(Row<Layout, Byte> in, int) : row(in) {}
+  BlockInRow(Row<Layout, Byte> in, int, int) : row(in) {}
   Row<Layout, Byte> AsRow() const { return row; }
   bool Flush(int) const { return false; }
 
   Row<Layout, Byte> row;
 };
+
+// The bytes that the columns of a row take in each of its planes, as addresses. The columns begin
+// and end on cells.
+struct Extent {
+  uintptr_t first, end;
+};
+
+template <class Layout, class Byte>
+auto Extents(const Row<Layout, Byte>& row, Columns columns) {
+  return Generate<PlaneCount<Layout>>([&](auto i) {
+    constexpr PlaneShape Shape = Layout::Planes[i];
+    const auto at = [&](int column) {
+      return reinterpret_cast<uintptr_t>(row.planes[i]) +
+             static_cast<uintptr_t>(ptrdiff_t{column} / Shape.columns * Shape.bytes);
+    };
+    return Extent{at(columns.begin), at(columns.end)};
+  });
+}
+
+template <class Row>
+constexpr bool IsSourceRow = false;
+template <class Layout, class Byte>
+constexpr bool IsSourceRow<Row<Layout, Byte>> = IsSource<Byte>;
+
+// Whether no plane that the walk writes shares a byte of `columns` with one that it reads, so that
+// a column made again reads what it read the first time.
+template <class... Rows>
+bool WritesApartFromReads(Columns columns, const Rows&... rows) {
+  using All = std::tuple<Rows...>;
+  const std::tuple extents{Extents(rows, columns)...};
+  bool apart = true;
+  Unroll<sizeof...(Rows)>([&](auto w) {
+    Unroll<sizeof...(Rows)>([&](auto r) {
+      if constexpr (!IsSourceRow<std::tuple_element_t<w, All>> &&
+                    IsSourceRow<std::tuple_element_t<r, All>>) {
+        for (const Extent a : std::get<w>(extents)) {
+          for (const Extent b : std::get<r>(extents)) apart &= a.end <= b.first || b.end <= a.first;
+        }
+      }
+    });
+  });
+  return apart;
+}
+
+// Asks for the cache line that holds the last byte of each destination, which a streamed walk
+// writes with plain stores: the line may then be on its way while the row's other stores wait.
+template <class Layout, class Byte>
+void PrefetchLastLine(const Row<Layout, Byte>& row, Columns columns) {
+  if constexpr (!IsSource<Byte>) {
+    const Row<Layout, Byte> end = row.From(columns.end);
+    Unroll<PlaneCount<Layout>>([&](auto i) { PrefetchAhead<-1>(end.planes[i]); });
+  }
+}
 
 // The widest cell of a layout, in columns.
 template <class Layout>
@@ -187,41 +263,51 @@ constexpr bool Staged =
     !Whole || (!OwnsLastCell<Layout> && (IsSource<Byte> || Mode != StoreMode::StreamingMasked));
 
 // Out of line so that whole and partial blocks share one copy of the step's code, and with its
-// arguments by value so that the compiler knows that no store can change them.
+// arguments by value so that the compiler knows that no store can change them. Where `overlapped`
+// is not 0, one more block follows that ends that many columns past the last whole one, so that
+// it makes some of their columns again.
 // The rows are advanced plane by plane: rebuilding a whole row each time leaves the compiler a
 // copy of it in memory, which the next step then reads back.
 template <int BlockSize, StoreMode Mode, class Step, class... Rows>
-[[gnu::noinline, gnu::flatten]] void RunBlocks(int blocks, Step step, Rows... rows) {
+[[gnu::noinline, gnu::flatten]] void RunBlocks(int blocks, int overlapped, Step step,
+                                               Rows... rows) {
   for (; blocks > 0; --blocks) {
     RunStep<Mode>(step, rows...);
     (rows.Advance(BlockSize), ...);
   }
+  if (overlapped != 0) {
+    (rows.Advance(overlapped - BlockSize), ...);
+    RunStep<Mode>(step, rows...);
+  }
 }
 
-// The last block of a row, of `count` pixels. The step stores in the plan's mode only where every
-// destination is in the row. Returns whether a store went past the cache.
+// The last block of a row, of `count` pixels after `before` others of the walk. The step stores in
+// the plan's mode only where every destination is in the row. Returns whether a store went past the
+// cache.
 template <int BlockSize, StorePlan Plan, bool Whole, class Step, class... Layouts, class... Bytes>
-[[gnu::noinline]] bool RunLastBlock(int count, const Step& step, Row<Layouts, Bytes>... rows) {
+[[gnu::noinline]] bool RunLastBlock(int count, int before, const Step& step,
+                                    Row<Layouts, Bytes>... rows) {
   constexpr bool StoresInRow =
       ((IsSource<Bytes> || !Staged<Whole, Plan.mode, Layouts, Bytes>)&&...);
   constexpr StoreMode Mode = StoresInRow ? Plan.mode : StoreMode::Cached;
   const int streamed = Plan.StreamedTail(count);
   const auto run = [&](auto&&... blocks) {
-    RunBlocks<BlockSize, Mode>(1, step, blocks.AsRow()...);
+    RunBlocks<BlockSize, Mode>(1, 0, step, blocks.AsRow()...);
     bool streamedAny = Mode != StoreMode::Cached;
     ((streamedAny = blocks.Flush(streamed) || streamedAny), ...);  // every block is flushed
     return streamedAny;
   };
   return run(std::conditional_t<Staged<Whole, Plan.mode, Layouts, Bytes>,
                                 PartialBlock<BlockSize, Layouts, Bytes>,
-                                BlockInRow<BlockSize, Layouts, Bytes>>(rows, count)...);
+                                BlockInRow<BlockSize, Layouts, Bytes>>(rows, count, before)...);
 }
 
 }  // namespace detail
 
 // Calls step(rows...) for each block of `BlockSize` pixels in `columns`, with every row moved to
 // the start of the block. The step reads the whole block of each source row and writes the whole
-// block of each destination row. What is left at the end takes the same step through a block on the
+// block of each destination row. What is left at the end takes the same step as the whole block
+// that ends the row, where the plan allows it (OverlappedEnd), or else through a block on the
 // stack, so no byte beyond `columns` is touched. The blocks go left to right, but a walk that
 // streams takes the row's end first. A step that streams is a template over its StoreMode and
 // stores as the plan says. Returns whether any store went past the cache, so that the caller knows
@@ -233,18 +319,20 @@ bool ForEachBlock(Columns columns, const Step& step, const Rows&... rows) {
   if (count <= 0) return false;
 
   constexpr bool HeldBack = !(detail::OwnsLastCell<typename Rows::Layout> && ...);
-  static_assert(!Plan.overlappedEnd || (Plan.mode == StoreMode::Cached && !HeldBack));
+  static_assert(!Plan.overlappedEnd || Plan.mode == StoreMode::Cached);
   constexpr int Cell = std::max({detail::CellColumns<typename Rows::Layout>...});
   const int blocks = (count - HeldBack) / BlockSize;
   const int rest = count - blocks * BlockSize;
-  const auto last = [&] {
-    if (rest == 0) return false;
-    if (Plan.overlappedEnd && blocks > 0 && count % Cell == 0) {
-      detail::RunBlocks<BlockSize, Plan.mode>(1, step, rows.From(columns.end - BlockSize)...);
+  if constexpr (Plan.overlappedEnd && !HeldBack) {
+    if (blocks > 0 && count % Cell == 0 && detail::WritesApartFromReads(columns, rows...)) {
+      detail::RunBlocks<BlockSize, Plan.mode>(blocks, rest, step, rows.From(columns.begin)...);
       return false;
     }
+  }
+  const auto last = [&] {
+    if (rest == 0) return false;
     const auto run = [&]<bool Whole>() {
-      return detail::RunLastBlock<BlockSize, Plan, Whole>(rest, step,
+      return detail::RunLastBlock<BlockSize, Plan, Whole>(rest, count - rest, step,
                                                           rows.From(columns.end - rest)...);
     };
     if constexpr (HeldBack) {
@@ -254,13 +342,15 @@ bool ForEachBlock(Columns columns, const Step& step, const Rows&... rows) {
   };
   const auto whole = [&] {
     if (blocks == 0) return false;
-    detail::RunBlocks<BlockSize, Plan.mode>(blocks, step, rows.From(columns.begin)...);
+    detail::RunBlocks<BlockSize, Plan.mode>(blocks, 0, step, rows.From(columns.begin)...);
     return Plan.mode != StoreMode::Cached;
   };
   // A walk that streams writes the row's end first, so that its plain stores find in the cache the
   // line that they may share with the last streamed block. After that block they would wait for its
-  // part of the line to reach memory, and then read the line back.
+  // part of the line to reach memory, and then read the line back. The line is asked for first, so
+  // that it need not wait for the stores that are still going out before them.
   if constexpr (Plan.mode != StoreMode::Cached && !Plan.inOrder) {
+    if (rest != 0) (detail::PrefetchLastLine(rows, columns), ...);
     const bool streamed = last();
     return whole() || streamed;
   } else {
@@ -282,7 +372,7 @@ constexpr int PixelsPerLoad = [] {
 // Converts `columns` pixel by pixel. The form is a function from what the source layout loads to
 // what the destination layout stores. The two rows may be the same memory. Streaming stores need
 // rows aligned as the plan's StoreMode says, and a StoreFence() where this returns true.
-template <StorePlan Plan = CachedStores, class Form, class From, class To>
+template <StorePlan Plan = OverlappedEnd, class Form, class From, class To>
 bool MapColumns(const Form& form, SrcRow<From> src, DstRow<To> dst, Columns columns) {
   const auto step = [form]<StoreMode Mode>(SrcRow<From> in, DstRow<To> out) {
     out.template Store<Mode>(form(in.Load()));

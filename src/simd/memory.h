@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "simd/vec.h"
@@ -92,6 +93,73 @@ void CopyFew(uint8_t* to, const uint8_t* from, size_t bytes) {
     to[0] = from[0];
     to[bytes / 2] = from[bytes / 2];
     to[bytes - 1] = from[bytes - 1];
+  }
+}
+
+namespace detail {
+
+// Lane i of RotateLanes(v, n) is v[(i + n) % 16]. Lane i of SlideLanes(low, high, n) is low[i + n],
+// or high[i + n - 16] from lane 16 - n on.
+inline constexpr auto RotateIndices = [] {
+  std::array<uint8_t, 32> indices{};
+  for (int i = 0; i < 32; ++i) indices[i] = static_cast<uint8_t>(i % 16);
+  return indices;
+}();
+inline constexpr auto SlideIndices = [] {
+  std::array<uint8_t, 48> indices{};
+  for (int i = 0; i < 48; ++i) indices[i] = static_cast<uint8_t>(i / 16 == 1 ? 0x80 : i % 16);
+  return indices;
+}();
+
+inline U8x16 ByIndex(U8x16 v, const uint8_t* indices) {
+  return U8x16::From(_mm_shuffle_epi8(v.raw, Load<U8x16>(indices).raw));
+}
+
+}  // namespace detail
+
+// v[n], v[n + 1], ..., v[15], v[0], ..., v[n - 1], for n from 0 to 16.
+inline U8x16 RotateLanes(U8x16 v, size_t n) {
+  return detail::ByIndex(v, detail::RotateIndices.data() + n);
+}
+
+// The lanes of `low` from lane n on, continued by the first lanes of `high`, for n from 0 to 16.
+inline U8x16 SlideLanes(U8x16 low, U8x16 high, size_t n) {
+  return detail::ByIndex(low, detail::SlideIndices.data() + n) |
+         detail::ByIndex(high, detail::SlideIndices.data() + 16 + n);
+}
+
+// A block on the stack that stands in for the end of a row is written and read in aligned 16-byte
+// vectors, one store for each load: a load that takes its bytes from several narrower stores, or
+// from parts of two, cannot be served from them and waits until they reach the cache.
+//
+// StageFew copies the first `bytes` bytes at `from` into the 16-aligned block of `Most` bytes, and
+// fills the rest of the block with bytes that lie 16, or a multiple of 16 less `bytes`, further
+// back. So where a cell's size divides both 16 and `bytes`, the block holds only whole cells of the
+// row. It reads no byte outside the 16 that end at from + bytes and the `bytes` from `from` on.
+template <size_t Most>
+void StageFew(uint8_t* block, const uint8_t* from, size_t bytes) {
+  static_assert(Most % 16 == 0);
+  const U8x16 last = Load<U8x16>(from + bytes - 16);
+  size_t at = 0;
+  for (; at + 16 <= bytes; at += 16) Store(block + at, Load<U8x16>(from + at));
+  if (at < bytes) {
+    Store(block + at, RotateLanes(last, at + 16 - bytes));
+    at += 16;
+  }
+  for (; at < Most; at += 16) Store(block + at, last);
+}
+
+// Copies the first `bytes` bytes of a 16-aligned block that was written in aligned 16-byte vectors
+// to `to`, loading each vector of the block whole.
+template <size_t Most>
+void UnstageFew(uint8_t* to, const uint8_t* block, size_t bytes) {
+  static_assert(Most % 16 == 0);
+  if (bytes < 16) return CopyFew<15>(to, block, bytes);  // narrow loads, each within one vector
+  size_t at = 0;
+  for (; at + 16 <= bytes; at += 16) Store(to + at, Load<U8x16>(block + at));
+  if (at < bytes) {
+    const U8x16 low = Load<U8x16>(block + at - 16), high = Load<U8x16>(block + at);
+    Store(to + bytes - 16, SlideLanes(low, high, bytes - at));
   }
 }
 
