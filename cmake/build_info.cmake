@@ -4,7 +4,12 @@
 
 set(OVKCC_BUILD_NUMBER 0 CACHE STRING "The fourth number of the DLL's file version")
 # Unless given with -DOVKCC_REVISION, the revision is the number of commits; 0 outside a checkout.
+# Each build looks for git again where none is found here, so that installing it is enough.
 find_package(Git QUIET)
+if("${OVKCC_REVISION}" STREQUAL "" AND NOT GIT_EXECUTABLE AND EXISTS "${PROJECT_SOURCE_DIR}/.git")
+  message(NOTICE "No git found, so this checkout builds as revision 0: install git, and the next "
+                 "build counts its commits, or configure with -DOVKCC_REVISION=N.")
+endif()
 
 set(ovkcc_build_info ${PROJECT_BINARY_DIR}/generated/build_info.h)
 set(ovkcc_write_build_info ${CMAKE_COMMAND}

@@ -1,13 +1,18 @@
 # Writes OUTPUT from TEMPLATE with the version VERSION, the build number BUILD_NUMBER, the revision
 # and today's date, and leaves OUTPUT as it is where its text would be the same. The revision is
 # REVISION where that is given, or else the number of commits of the checkout whose top is
-# SOURCE_DIR, as GIT counts them; 0 where there is no such checkout, or no GIT.
+# SOURCE_DIR, as GIT counts them, or the git on the PATH where GIT is not given; 0 where there is no
+# such checkout, or no git.
 #   cmake -DTEMPLATE=... -DOUTPUT=... -DVERSION=9.0.0 -DBUILD_NUMBER=0 [-DREVISION=...] [-DGIT=...]
 #         -DSOURCE_DIR=... -P write_build_info.cmake
 
 # A tree that lies inside some other checkout without being one itself has no revision of its own.
 function(count_commits result)
   set(${result} 0 PARENT_SCOPE)
+  if(NOT GIT AND EXISTS "${SOURCE_DIR}/.git")
+    find_program(git_on_path git NO_CACHE)
+    set(GIT ${git_on_path})
+  endif()
   if(NOT GIT)
     return()
   endif()

@@ -1,11 +1,12 @@
 # Builds the version record of a copy of the library's tree in a checkout of its own: a new commit
 # must reach the record without CMake configuring again, a build that changes nothing must leave it
-# alone, and a tree without git must give revision 0.
+# alone, and a tree without git must give revision 0. A checkout configured where no git is found
+# must say so, and its builds must count the commits once git is there; a tree that is no checkout
+# must say nothing.
 #   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGIT=... -DGENERATOR=Ninja -DCXX=... -DC=...
 #         -P revision_test.cmake
 
 set(tree ${WORK_DIR}/tree)
-set(build ${WORK_DIR}/build)
 set(record src/CMakeFiles/ovkcc_internal.dir/frame/version.cpp.o)
 
 function(run)
@@ -21,8 +22,23 @@ function(commit)
   run(${GIT} -c user.name=ovkCC -c user.email=ovkcc@localhost commit -q --allow-empty -m ${ARGN})
 endfunction()
 
+# Configures a build, and checks whether CMake said that it found no git.
+function(configure build noticed)
+  run(${CMAKE_COMMAND} -S ${tree} -B ${build} -G ${GENERATOR} -DBUILD_TESTING=OFF
+      -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_C_COMPILER=${C} ${ARGN})
+  string(FIND "${output}" "No git found" at)
+  if(at EQUAL -1)
+    set(was FALSE)
+  else()
+    set(was TRUE)
+  endif()
+  if(NOT was STREQUAL noticed)
+    message(FATAL_ERROR "Expected the notice of no git: ${noticed}; CMake said:\n${output}")
+  endif()
+endfunction()
+
 # Builds the version record and checks the revision in its text, and whether it was compiled.
-function(expect_revision revision compiled)
+function(expect_revision build revision compiled)
   run(${CMAKE_COMMAND} --build ${build} --target ${record})
   string(FIND "${output}" "Building CXX" at)
   if(at EQUAL -1)
@@ -47,11 +63,19 @@ run(${GIT} init -q)
 run(${GIT} add -A)
 commit(first)
 commit(second)
-run(${CMAKE_COMMAND} -S ${tree} -B ${build} -G ${GENERATOR} -DBUILD_TESTING=OFF
-    -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_C_COMPILER=${C})
-expect_revision(2 TRUE)
+set(build ${WORK_DIR}/build)
+configure(${build} FALSE)
+expect_revision(${build} 2 TRUE)
 commit(third)
-expect_revision(3 TRUE)
-expect_revision(3 FALSE)
+expect_revision(${build} 3 TRUE)
+expect_revision(${build} 3 FALSE)
+
+# As if git were installed only after CMake configured: the build finds it.
+set(late ${WORK_DIR}/git_found_late)
+configure(${late} TRUE -DCMAKE_DISABLE_FIND_PACKAGE_Git=ON)
+expect_revision(${late} 3 TRUE)
+
 file(REMOVE_RECURSE ${tree}/.git)
-expect_revision(0 TRUE)
+expect_revision(${build} 0 TRUE)
+configure(${late} FALSE -DCMAKE_DISABLE_FIND_PACKAGE_Git=ON)
+expect_revision(${late} 0 TRUE)
