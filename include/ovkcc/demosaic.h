@@ -48,8 +48,10 @@ Status OVK_CALL ovkiCFAToRGB_16u_C1C3R(const uint16_t* src, ImageRect srcRoi, Im
  * x sample size, and 29 x bufferStep + (W + 6) x sample size bytes in all. A 16-bit buffer uses
  * bufferStep rounded down to an even number. Its contents do not matter, and are left undefined.
  * A null buffer gives StatusNullPointer, after the other checks, unless the clipped region is
- * empty. Kept for callers: with an odd 16-bit dstStep, the region's interior and its strips along
- * the edges start at rows counted in dstStep made even toward zero. */
+ * empty. A 16-bit srcStep is used as it is, odd too: the source's rows lie that many bytes apart,
+ * and give the same output as the same samples at an even step. Kept for callers: with an odd
+ * 16-bit dstStep, the region's interior and its strips along the edges start at rows counted in
+ * dstStep made even toward zero. */
 Status OVK_CALL ovkiDemosaicAHD_8u_C1C3R(const uint8_t* src, ImageRect srcRoi, ImageSize srcSize,
                                          int srcStep, uint8_t* dst, int dstStep, BayerGrid grid,
                                          uint8_t* buffer, int bufferStep);

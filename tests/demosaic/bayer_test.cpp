@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <vector>
 
 #include "ovkcc.h"
@@ -391,6 +392,26 @@ TEST(DemosaicAhd, OutputRowsAreAStepApart) {
     EXPECT_TRUE(std::equal(row, row + 3 * roi.width, packed.samples.begin() + 3 * roi.width * y));
     EXPECT_EQ(row[3 * roi.width], Unwritten<uint16_t>);
     EXPECT_EQ(row[3 * roi.width + 1], Unwritten<uint16_t>);
+  }
+}
+
+// A 16-bit source's step is not rounded: rows an odd number of bytes apart, every other one at an
+// odd address, give what the same samples give packed, in the interior and in every strip.
+TEST(DemosaicAhd, AnOddSourceStepIsTakenAsItIs) {
+  const Mosaic<uint16_t> m = Mosaic<uint16_t>::Noise({37, 23}, 19);
+  const ImageRect roi{0, 0, 37, 23};
+  const int step = m.Step() + 3;
+  std::vector<uint8_t> bytes(size_t(step) * m.size.height);
+  for (int y = 0; y < m.size.height; ++y) {
+    std::memcpy(&bytes[size_t(y) * step], &m.samples[size_t(y) * m.size.width], m.Step());
+  }
+  for (BayerGrid grid = 0; grid < 4; ++grid) {
+    Output<uint16_t> out(roi.width, roi.height);
+    WorkBuffer<uint16_t> buffer(roi.width);
+    ASSERT_EQ(Ahd(reinterpret_cast<const uint16_t*>(bytes.data()), roi, m.size, step, out.data(),
+                  out.Step(), grid, buffer.data(), buffer.step),
+              StatusOk);
+    EXPECT_EQ(out, Demosaic(m, grid, roi)) << grid;
   }
 }
 
