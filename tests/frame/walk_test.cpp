@@ -2,11 +2,14 @@
 // never into the block on the stack that stands in for a row's end, and the walker says whether it
 // made one.
 #include "frame/walk.h"
+#include "simd/arithmetic.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
+
+#include "support/pages.h"
 
 namespace ovk {
 namespace {
@@ -134,6 +137,104 @@ TEST(RowWalker, ATailThatTheRulesStreamGoesOutInWholeVectors) {
     EXPECT_EQ((Walk<Cells<16, 4>, StreamedBlocks<StoreMode::Streaming>>(width).streamed),
               width >= 4)
         << width;
+  }
+}
+
+// A luma plane and a plane of samples that serve two columns each, 32 pixels a block.
+struct LumaAndPairs {
+  using Sample = uint8_t;
+  static constexpr int Pixels = 32;
+  static constexpr std::array Planes{PlaneShape{1}, PlaneShape{.columns = 2}};
+  using Vectors = std::array<U8x16, 3>;
+
+  static Vectors Load(const uint8_t* luma, const uint8_t* pairs) {
+    return {ovk::Load<U8x16>(luma), ovk::Load<U8x16>(luma + 16), ovk::Load<U8x16>(pairs)};
+  }
+
+  template <StoreMode Mode>
+  static void Store(const Vectors& p, uint8_t* luma, uint8_t* pairs) {
+    ovk::Store(luma, p[0]);
+    ovk::Store(luma + 16, p[1]);
+    ovk::Store(pairs, p[2]);
+  }
+};
+
+// Each byte plus one, so that a column made twice in place shows. Notes whether it saw a zero byte,
+// which the rows below do not hold.
+struct AddOne {
+  template <size_t N>
+  std::array<U8x16, N> operator()(const std::array<U8x16, N>& v) const {
+    std::array<U8x16, N> sum;
+    for (size_t i = 0; i < N; ++i) {
+      *sawZero |= Any(v[i] == U8x16(0));
+      sum[i] = v[i] + U8x16(1);
+    }
+    return sum;
+  }
+
+  bool* sawZero;
+};
+
+constexpr uint8_t Pattern(size_t plane, int byte) {
+  return static_cast<uint8_t>(byte * 7 + plane * 3 + 1);
+}
+
+// The planes of one image, each in a page of its own between inaccessible ones, either ending at
+// the end of its page or starting at its start.
+template <class Layout>
+struct GuardedRows {
+  static constexpr size_t Count = PlaneCount<Layout>;
+
+  GuardedRows(int width, bool atEnd) : pages((2 * Count + 1) * test::PageBytes) {
+    for (size_t i = 0; i < Count; ++i) {
+      const size_t offset = (2 * i + 1) * test::PageBytes;
+      pages.Open(offset, test::PageBytes);
+      planes[i] = pages.data() + offset + (atEnd ? test::PageBytes - Bytes(i, width) : 0);
+      for (int b = 0; b < Bytes(i, width); ++b) planes[i][b] = Pattern(i, b);
+    }
+  }
+
+  static int Bytes(size_t plane, int width) {
+    const PlaneShape shape = Layout::Planes[plane];
+    return (width + shape.columns - 1) / shape.columns * shape.bytes;
+  }
+
+  test::Pages pages;
+  std::array<uint8_t*, Count> planes{};
+};
+
+// Adds one to every byte of a row of `width` pixels, in place or from another image.
+template <StorePlan Plan>
+void AddOneToEveryByte(int width, bool atEnd, bool inPlace) {
+  using Rows = GuardedRows<LumaAndPairs>;
+  Rows src(width, atEnd), other(width, atEnd);
+  const Rows& dst = inPlace ? src : other;
+  bool sawZero = false;
+  MapColumns<Plan>(AddOne{&sawZero}, SrcRow<LumaAndPairs>{{src.planes[0], src.planes[1]}},
+                   DstRow<LumaAndPairs>{dst.planes}, {0, width});
+  const auto where = [&] {
+    return testing::Message() << "a row of " << width << (atEnd ? " ending" : " starting")
+                              << " at a page" << (inPlace ? ", in place" : "");
+  };
+  EXPECT_FALSE(sawZero) << "the step read a byte that is no pixel of " << where();
+  for (size_t i = 0; i < Rows::Count; ++i) {
+    for (int b = 0; b < Rows::Bytes(i, width); ++b) {
+      ASSERT_EQ(dst.planes[i][b], static_cast<uint8_t>(Pattern(i, b) + 1))
+          << "plane " << i << ", byte " << b << " of " << where();
+    }
+  }
+}
+
+TEST(RowWalker, EndsARowOfEveryCountInsideIt) {
+  // Up to a block, the end goes through the stack; past it, the block that ends the row takes it,
+  // unless the walk is in place. Reading or writing past either end of a row ends the process, and
+  // the pixels that the stack adds are pixels of the row.
+  for (int width = 1; width <= 2 * 32 + 1; ++width) {
+    for (const bool atEnd : {false, true}) {
+      AddOneToEveryByte<CachedStores>(width, atEnd, false);
+      AddOneToEveryByte<OverlappedEnd>(width, atEnd, false);
+      AddOneToEveryByte<OverlappedEnd>(width, atEnd, true);
+    }
   }
 }
 
