@@ -68,7 +68,8 @@ void LumaRow(Forms<Vector, Scalar> forms, int width, const uint8_t* a, const uin
       Store(o.planes[0],
             form(Load<U8x16>(x.planes[0]), Load<U8x16>(y.planes[0]), Load<U8x16>(z.planes[0])));
     };
-    ForEachBlock<16>(columns, step, In<Bytes>(a), In<Bytes>(b), In<Bytes>(d), Out<Bytes>(out));
+    ForEachBlock<16, OverlappedEnd>(columns, step, In<Bytes>(a), In<Bytes>(b), In<Bytes>(d),
+                                    Out<Bytes>(out));
   };
   run(Vector{}, {0, forms.split});
   run(Scalar{}, {forms.split, width});
@@ -87,7 +88,8 @@ void ChromaRow(Forms<Vector, Scalar> forms, int samples, const uint8_t* p, const
       Store(u.planes[0], split[0]);
       Store(v.planes[0], split[1]);
     };
-    ForEachBlock<16>(columns, step, In<Pairs>(p), In<Pairs>(q), Out<Bytes>(cb), Out<Bytes>(cr));
+    ForEachBlock<16, OverlappedEnd>(columns, step, In<Pairs>(p), In<Pairs>(q), Out<Bytes>(cb),
+                                    Out<Bytes>(cr));
   };
   run(Vector{}, {0, forms.split});
   run(Scalar{}, {forms.split, samples});
@@ -107,9 +109,9 @@ void PackedRow(int split, int width, const uint8_t* a, const uint8_t* b, const u
           luma(Load<U8x16>(x.planes[0]), Load<U8x16>(y.planes[0]), Load<U8x16>(z.planes[0]));
       StoreAll(o.planes[0], Zip(l, mean(Load<U8x16>(s.planes[0]), Load<U8x16>(t.planes[0]))));
     };
-    ForEachBlock<16>(columns, step, In<Bytes>(a), In<Bytes>(b), In<Bytes>(d),
-                     In<ChromaPairsOfPixels>(p), In<ChromaPairsOfPixels>(q),
-                     Out<PackedPixels>(out));
+    ForEachBlock<16, OverlappedEnd>(columns, step, In<Bytes>(a), In<Bytes>(b), In<Bytes>(d),
+                                    In<ChromaPairsOfPixels>(p), In<ChromaPairsOfPixels>(q),
+                                    Out<PackedPixels>(out));
   };
   run(LumaVector{}, ChromaVector{}, {0, split});
   run(LumaScalar{}, ChromaScalar{}, {split, width});

@@ -107,9 +107,9 @@ void FieldChromaDownC2P3(const SrcImage<PackedCbYCr422>& src, const DstImage<Pla
     lower.Store(Pixels{{}, odd(p1.cb, p3.cb), odd(p1.cr, p3.cr)});
   };
   for (int y = 0; y < size.height; y += 4) {
-    ForEachBlock<BlockPixels>({0, size.width}, step, src[y], src[y + 1], src[y + 2], src[y + 3],
-                              luma[y], luma[y + 1], luma[y + 2], luma[y + 3], chroma[y],
-                              chroma[y + 2]);
+    ForEachBlock<BlockPixels, OverlappedEnd>({0, size.width}, step, src[y], src[y + 1], src[y + 2],
+                                             src[y + 3], luma[y], luma[y + 1], luma[y + 2],
+                                             luma[y + 3], chroma[y], chroma[y + 2]);
   }
 }
 
@@ -127,8 +127,8 @@ void FieldChromaUpP3C2(const SrcImage<Planes420>& src, const DstImage<PackedCbYC
       out.Store(Pixels{in.Load().luma, weights(p.cb, q.cb), weights(p.cr, q.cr)});
     };
     // Chroma row m of a 4:2:0 plane is the one of image row 2m.
-    ForEachBlock<BlockPixels>({0, size.width}, step, luma[y], chroma[2 * tap.upper],
-                              chroma[2 * tap.lower], dst[y]);
+    ForEachBlock<BlockPixels, OverlappedEnd>({0, size.width}, step, luma[y], chroma[2 * tap.upper],
+                                             chroma[2 * tap.lower], dst[y]);
   }
 }
 

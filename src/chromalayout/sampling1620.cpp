@@ -42,7 +42,7 @@ void UpsampleColumns(Columns columns, In row, In right, OutPairs even) {
     const U8x16 a = Load<U8x16>(s.planes[0]), b = Load<U8x16>(t.planes[0]);
     StoreAll(e.planes[0], Zip(a, Mean{}(a, b)));
   };
-  ForEachBlock<16>(columns, step, row, right, even);
+  ForEachBlock<16, OverlappedEnd>(columns, step, row, right, even);
 }
 
 template <class Mean>
@@ -56,7 +56,7 @@ void UpsampleColumns(Columns columns, In row, In right, In below, In belowRight,
     StoreAll(e.planes[0], Zip(a, across));
     StoreAll(o.planes[0], Zip(mean(a, c), mean(across, mean(c, d))));
   };
-  ForEachBlock<16>(columns, step, row, right, below, belowRight, even, odd);
+  ForEachBlock<16, OverlappedEnd>(columns, step, row, right, below, belowRight, even, odd);
 }
 
 // A row of `width` samples to 2 * width, with or without a row below.
@@ -86,7 +86,7 @@ void DoubleRow(In row, OutPairs out, int count) {
     const U8x16 a = Load<U8x16>(s.planes[0]);
     StoreAll(o.planes[0], Zip(a, a));
   };
-  ForEachBlock<16>({0, count}, step, row, out);
+  ForEachBlock<16, OverlappedEnd>({0, count}, step, row, out);
 }
 
 void ChromaPlane1620To420(Plane<const uint8_t> src, Plane<uint8_t> dst, int height, int width) {
@@ -110,7 +110,7 @@ void ChromaPlane420To1620(Plane<const uint8_t> src, Plane<uint8_t> dst, int heig
   };
   for (int j = 0; j < height / 4; ++j) {
     const InPairs row{{RowAt(src, 2 * j)}};
-    ForEachBlock<16>({0, width / 4}, step, row, RowOf(dst, j));
+    ForEachBlock<16, OverlappedEnd>({0, width / 4}, step, row, RowOf(dst, j));
   }
 }
 
@@ -122,7 +122,7 @@ void DownsampleColumns(Columns columns, InPairs row, InPairs below, Out upper, O
     Store(u.planes[0], top);
     Store(l.planes[0], Mean{}(top, next));
   };
-  ForEachBlock<16>(columns, step, row, below, upper, lower);
+  ForEachBlock<16, OverlappedEnd>(columns, step, row, below, upper, lower);
 }
 
 void ChromaPlane420To411(Plane<const uint8_t> src, Plane<uint8_t> dst, int height, int width) {
