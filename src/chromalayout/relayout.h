@@ -51,7 +51,7 @@ bool MapRow(SrcRow<From> src, DstRow<To> dst, int width, Form form) {
   const auto step = [form]<StoreMode Mode>(SrcRow<From> in, DstRow<To> out) {
     out.template Store<Mode>(form(in.Load()));
   };
-  return ForEachBlock<BlockPixels, Plan>({0, width}, step, src, dst);
+  return ForEachBlock<BlockPixels, ColumnWise(Plan)>({0, width}, step, src, dst);
 }
 
 // A row of chroma at 2 columns a sample from two rows at 4, in turns.
@@ -110,7 +110,7 @@ void Relayout(const SrcImage<From>& src, const DstImage<To>& dst, ImageSize size
     if (streaming.stores) {
       detail::RelayoutRows<StreamedStores<Rule>>(in, out, size);
     } else {
-      detail::RelayoutRows<OverlappedEnd>(in, out, size);
+      detail::RelayoutRows<CachedStores>(in, out, size);
     }
   };
   if constexpr (detail::HasLumaPlane<From> && detail::HasLumaPlane<To>) {

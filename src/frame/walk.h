@@ -47,7 +47,7 @@ struct StorePlan {
   StoreMode mode = StoreMode::Cached;
   int tailGroup = 0;
   bool inOrder = false;
-  bool overlappedEnd = false;  // see OverlappedEnd
+  bool columnWise = false;  // see ColumnWise
 
   constexpr int StreamedTail(int count) const {
     return tailGroup == 0 ? 0 : count - count % tailGroup;
@@ -64,13 +64,20 @@ constexpr StorePlan StreamedBlocks{.mode = Mode};
 template <StoreMode Mode>
 constexpr StorePlan StreamedBlocksInOrder{.mode = Mode, .inOrder = true};
 
-// Plain stores, with a row's partial last block taken as the whole block that ends with the row,
-// which makes some columns of the block before it again, rather than through the stack. For steps
-// that make each column from the same columns of their rows alone. The walker takes that end where
-// the row holds a whole block of whole cells, every layout owns the bytes of its last cell, and no
-// row that the walk writes overlaps one that it reads, as in a conversion in place; every other end
-// goes through the stack.
-constexpr StorePlan OverlappedEnd{.overlappedEnd = true};
+// A plan for a step that makes each column from the same columns of its rows alone. A row's
+// partial end is then the whole block that ends the row, which makes some columns of the block
+// before it again: stored where it lies, in a walk that stores plainly, and otherwise made on the
+// stack, of which only the row's last pixels are copied out as the plan says. The walker takes that
+// end where the row holds a whole block of whole cells, every layout owns the bytes of its last
+// cell, and no row that the walk writes overlaps one that it reads, as in a conversion in place;
+// every other end goes through the stack, as in any walk.
+constexpr StorePlan ColumnWise(StorePlan plan) {
+  plan.columnWise = true;
+  return plan;
+}
+
+// Plain stores, for such a step.
+constexpr StorePlan OverlappedEnd = ColumnWise(CachedStores);
 
 // Every vector of the row past the cache, those of its last, partial block too.
 constexpr StorePlan StreamedThroughout{.mode = StoreMode::Streaming, .tailGroup = 1};
@@ -184,10 +191,64 @@ class PartialBlock {
   int count_;
 };
 
+// Stands in, on the stack, for a destination's block that ends the row, of which only the last
+// `count` pixels are copied to the row: the step makes the others again, and the walk stores them
+// where they lie. Each plane's block ends at a multiple of 16, so that it is copied out in the
+// vectors that the step stored.
+template <int BlockSize, class Layout>
+class BlockEnd {
+  static constexpr size_t Count = PlaneCount<Layout>;
+
+  static constexpr int BlockBytes(PlaneShape shape) {
+    return BlockSize / shape.columns * shape.bytes;
+  }
+  static constexpr int StagedBytes(PlaneShape shape) { return (BlockBytes(shape) + 15) / 16 * 16; }
+
+ public:
+  static_assert(std::ranges::all_of(Layout::Planes,
+                                    [](PlaneShape p) { return p.spareBytes == 0; }));
+
+  BlockEnd(DstRow<Layout> row, int count) : row_(row), count_(count) {}
+
+  DstRow<Layout> AsRow() {
+    return {Generate<Count>([&](auto i) {
+              return planes_[i] + StagedBytes(Layout::Planes[i]) - BlockBytes(Layout::Planes[i]);
+            }),
+            row_.layout};
+  }
+
+  // Copies the row's last pixels, the first `streamed` of them past the cache where their bytes
+  // fill aligned vectors. Returns whether any vector went that way.
+  bool Flush(int streamed) const {
+    bool any = false;
+    Unroll<Count>([&](auto i) {
+      constexpr PlaneShape Shape = Layout::Planes[i];
+      const int bytes = count_ / Shape.columns * Shape.bytes;
+      const int fast = streamed / Shape.columns * Shape.bytes;
+      uint8_t* end = row_.planes[i] + BlockBytes(Shape);
+      const uint8_t* blockEnd = planes_[i] + StagedBytes(Shape);
+      UnstageLast<StagedBytes(Shape)>(end, blockEnd, bytes - fast);
+      any |= CopyPastCache(end - bytes, blockEnd - bytes, fast);
+    });
+    return any;
+  }
+
+ private:
+  static constexpr int Largest = [] {
+    int most = 0;
+    for (const PlaneShape shape : Layout::Planes) most = std::max(most, StagedBytes(shape));
+    return most;
+  }();
+
+  alignas(16) uint8_t planes_[Count][Largest];
+  DstRow<Layout> row_;
+  int count_;
+};
+
 // A whole block that the step reads and writes where it lies.
 template <int BlockSize, class Layout, class Byte>
 struct BlockInRow {
-  BlockInRow(Row<Layout, Byte> in, int, int) : row(in) {}
+  BlockInRow(Row<Layout, Byte> in, int, int = 0) : row(in) {}
   Row<Layout, Byte> AsRow() const { return row; }
   bool Flush(int) const { return false; }
 
@@ -302,12 +363,35 @@ template <int BlockSize, StorePlan Plan, bool Whole, class Step, class... Layout
                                 BlockInRow<BlockSize, Layouts, Bytes>>(rows, count, before)...);
 }
 
+// Whether the destinations of a row's end can take it as the whole block that ends the row, made on
+// the stack: each writes whole cells.
+template <class... Rows>
+constexpr bool EndsOnTheStack =
+    (... && (IsSourceRow<Rows> || std::ranges::all_of(Rows::Layout::Planes, [](PlaneShape p) {
+               return p.spareBytes == 0;
+             })));
+
+// The last `count` pixels of a row, made as the whole block that ends it, with the sources where
+// they lie and the destinations on the stack. The step stores plainly; returns whether the copy to
+// the row streamed some of them, as the plan says.
+template <int BlockSize, StorePlan Plan, class Step, class... Layouts, class... Bytes>
+bool RunBlockEnd(int count, const Step& step, Row<Layouts, Bytes>... rows) {
+  const auto run = [&](auto&&... blocks) {
+    RunBlocks<BlockSize, StoreMode::Cached>(1, 0, step, blocks.AsRow()...);
+    bool streamedAny = false;
+    ((streamedAny = blocks.Flush(Plan.StreamedTail(count)) || streamedAny), ...);
+    return streamedAny;
+  };
+  return run(std::conditional_t<IsSource<Bytes>, BlockInRow<BlockSize, Layouts, Bytes>,
+                                BlockEnd<BlockSize, Layouts>>(rows, count)...);
+}
+
 }  // namespace detail
 
 // Calls step(rows...) for each block of `BlockSize` pixels in `columns`, with every row moved to
 // the start of the block. The step reads the whole block of each source row and writes the whole
 // block of each destination row. What is left at the end takes the same step as the whole block
-// that ends the row, where the plan allows it (OverlappedEnd), or else through a block on the
+// that ends the row, where the plan allows it (ColumnWise), or else through a block on the
 // stack, so no byte beyond `columns` is touched. The blocks go left to right, but a walk that
 // streams takes the row's end first. A step that streams is a template over its StoreMode and
 // stores as the plan says. Returns whether any store went past the cache, so that the caller knows
@@ -319,18 +403,26 @@ bool ForEachBlock(Columns columns, const Step& step, const Rows&... rows) {
   if (count <= 0) return false;
 
   constexpr bool HeldBack = !(detail::OwnsLastCell<typename Rows::Layout> && ...);
-  static_assert(!Plan.overlappedEnd || Plan.mode == StoreMode::Cached);
   constexpr int Cell = std::max({detail::CellColumns<typename Rows::Layout>...});
   const int blocks = (count - HeldBack) / BlockSize;
   const int rest = count - blocks * BlockSize;
-  if constexpr (Plan.overlappedEnd && !HeldBack) {
-    if (blocks > 0 && count % Cell == 0 && detail::WritesApartFromReads(columns, rows...)) {
+  constexpr bool Overlapped = Plan.columnWise && !HeldBack;
+  const bool overlapped = Overlapped && rest != 0 && blocks > 0 && count % Cell == 0 &&
+                          detail::WritesApartFromReads(columns, rows...);
+  if constexpr (Overlapped && Plan.mode == StoreMode::Cached) {
+    if (overlapped) {
       detail::RunBlocks<BlockSize, Plan.mode>(blocks, rest, step, rows.From(columns.begin)...);
       return false;
     }
   }
   const auto last = [&] {
     if (rest == 0) return false;
+    if constexpr (Overlapped && detail::EndsOnTheStack<Rows...>) {
+      if (overlapped) {
+        return detail::RunBlockEnd<BlockSize, Plan>(rest, step,
+                                                    rows.From(columns.end - BlockSize)...);
+      }
+    }
     const auto run = [&]<bool Whole>() {
       return detail::RunLastBlock<BlockSize, Plan, Whole>(rest, count - rest, step,
                                                           rows.From(columns.end - rest)...);
@@ -372,12 +464,12 @@ constexpr int PixelsPerLoad = [] {
 // Converts `columns` pixel by pixel. The form is a function from what the source layout loads to
 // what the destination layout stores. The two rows may be the same memory. Streaming stores need
 // rows aligned as the plan's StoreMode says, and a StoreFence() where this returns true.
-template <StorePlan Plan = OverlappedEnd, class Form, class From, class To>
+template <StorePlan Plan = CachedStores, class Form, class From, class To>
 bool MapColumns(const Form& form, SrcRow<From> src, DstRow<To> dst, Columns columns) {
   const auto step = [form]<StoreMode Mode>(SrcRow<From> in, DstRow<To> out) {
     out.template Store<Mode>(form(in.Load()));
   };
-  return ForEachBlock<PixelsPerLoad<From>, Plan>(columns, step, src, dst);
+  return ForEachBlock<PixelsPerLoad<From>, ColumnWise(Plan)>(columns, step, src, dst);
 }
 
 // The row kernel of a conversion with one form for the whole row, made by the caller.

@@ -163,6 +163,20 @@ void UnstageFew(uint8_t* to, const uint8_t* block, size_t bytes) {
   }
 }
 
+// Copies the last `bytes` bytes before `blockEnd`, a multiple of 16 that ends a block written in
+// aligned 16-byte vectors, to the bytes before `toEnd`, loading each vector of the block whole.
+template <size_t Most>
+void UnstageLast(uint8_t* toEnd, const uint8_t* blockEnd, size_t bytes) {
+  static_assert(Most % 16 == 0);
+  if (bytes < 16) return CopyFew<15>(toEnd - bytes, blockEnd - bytes, bytes);  // in the last vector
+  size_t at = 16;
+  for (; at <= bytes; at += 16) Store(toEnd - at, Load<U8x16>(blockEnd - at));
+  if (at - 16 < bytes) {
+    const U8x16 low = Load<U8x16>(blockEnd - at), high = Load<U8x16>(blockEnd - at + 16);
+    Store(toEnd - bytes, SlideLanes(low, high, at - bytes));
+  }
+}
+
 // Copies `bytes` bytes, the aligned 16-byte vectors among them with streaming stores and the others
 // plainly. Returns whether it made a streaming store.
 inline bool CopyPastCache(uint8_t* to, const uint8_t* from, size_t bytes) {

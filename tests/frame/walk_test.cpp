@@ -140,7 +140,8 @@ TEST(RowWalker, ATailThatTheRulesStreamGoesOutInWholeVectors) {
   }
 }
 
-// A luma plane and a plane of samples that serve two columns each, 32 pixels a block.
+// A luma plane and a plane of samples that serve two columns each, 32 pixels a block. It stores
+// plainly in every mode, so that its rows need no alignment.
 struct LumaAndPairs {
   using Sample = uint8_t;
   static constexpr int Pixels = 32;
@@ -227,13 +228,17 @@ void AddOneToEveryByte(int width, bool atEnd, bool inPlace) {
 
 TEST(RowWalker, EndsARowOfEveryCountInsideIt) {
   // Up to a block, the end goes through the stack; past it, the block that ends the row takes it,
-  // unless the walk is in place. Reading or writing past either end of a row ends the process, and
-  // the pixels that the stack adds are pixels of the row.
+  // in the row or, where the walk streams, on the stack, unless the walk is in place. Reading or
+  // writing past either end of a row ends the process, and the pixels that the stack adds are
+  // pixels of the row.
+  constexpr StorePlan Streamed = ColumnWise(StreamedBlocks<StoreMode::Streaming>);
   for (int width = 1; width <= 2 * 32 + 1; ++width) {
     for (const bool atEnd : {false, true}) {
-      AddOneToEveryByte<CachedStores>(width, atEnd, false);
-      AddOneToEveryByte<OverlappedEnd>(width, atEnd, false);
-      AddOneToEveryByte<OverlappedEnd>(width, atEnd, true);
+      for (const bool inPlace : {false, true}) {
+        AddOneToEveryByte<CachedStores>(width, atEnd, inPlace);
+        AddOneToEveryByte<OverlappedEnd>(width, atEnd, inPlace);
+        AddOneToEveryByte<Streamed>(width, atEnd, inPlace);
+      }
     }
   }
 }
