@@ -274,9 +274,9 @@ auto Extents(const Row<Layout, Byte>& row, Columns columns) {
 }
 
 template <class Row>
-constexpr bool IsSourceRow = false;
+inline constexpr bool IsSourceRow = false;
 template <class Layout, class Byte>
-constexpr bool IsSourceRow<Row<Layout, Byte>> = IsSource<Byte>;
+inline constexpr bool IsSourceRow<Row<Layout, Byte>> = IsSource<Byte>;
 
 // Whether no plane that the walk writes shares a byte of `columns` with one that it reads, so that
 // a column made again reads what it read the first time.
