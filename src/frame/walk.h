@@ -439,10 +439,11 @@ bool ForEachBlock(Columns columns, const Step& step, const Rows&... rows) {
   };
   // A walk that streams writes the row's end first, so that its plain stores find in the cache the
   // line that they may share with the last streamed block. After that block they would wait for its
-  // part of the line to reach memory, and then read the line back. The line is asked for first, so
-  // that it need not wait for the stores that are still going out before them.
+  // part of the line to reach memory, and then read the line back. Where the row ends in plain
+  // stores, their line is asked for first, so that it need not wait for the stores that are still
+  // going out before them; a line that streaming stores fill is better not fetched.
   if constexpr (Plan.mode != StoreMode::Cached && !Plan.inOrder) {
-    if (rest != 0) (detail::PrefetchLastLine(rows, columns), ...);
+    if (rest != Plan.StreamedTail(rest)) (detail::PrefetchLastLine(rows, columns), ...);
     const bool streamed = last();
     return whole() || streamed;
   } else {
