@@ -30,12 +30,18 @@ int64_t StreamBlocks(const uint8_t*& src, uint8_t*& dst, int64_t length) {
 }
 
 // Single bytes up to a 64-byte boundary of the destination, then streamed blocks. No fence.
+// The bytes after the last block go first, as in CopyRowStreaming, and their line is asked for
+// before them, so that their plain stores need not wait for it behind the stores still going out.
 void StreamPlaneRow(const uint8_t* src, uint8_t* dst, int64_t length) {
   const int64_t head = std::min<int64_t>(length, (BlockBytes - Misalignment(dst, BlockBytes)) % 64);
+  const int64_t blocks = (length - head) / BlockBytes * BlockBytes, tail = head + blocks;
+  if (tail < length) {
+    PrefetchAhead<-1>(dst + length);
+    std::memcpy(dst + tail, src + tail, static_cast<size_t>(length - tail));
+  }
   std::memcpy(dst, src, static_cast<size_t>(head));
   src += head, dst += head;
-  const int64_t rest = StreamBlocks(src, dst, length - head);
-  std::memcpy(dst, src, static_cast<size_t>(rest));
+  StreamBlocks(src, dst, blocks);
 }
 
 }  // namespace
