@@ -99,6 +99,22 @@ void RunStep(const Step& step, const Rows&... rows) {
 template <class Byte>
 constexpr bool IsSource = std::is_const_v<Byte>;
 
+// A whole block's bytes in a plane of the shape, and the same in whole vectors.
+template <int BlockSize>
+constexpr int BlockBytes(PlaneShape shape) {
+  return BlockSize / shape.columns * shape.bytes;
+}
+template <int BlockSize>
+constexpr int StagedBytes(PlaneShape shape) {
+  return (BlockBytes<BlockSize>(shape) + 15) / 16 * 16;
+}
+
+// Whether every cell of a layout takes part whole, with no spare bytes.
+template <class Layout>
+constexpr bool WholeCells = std::ranges::all_of(Layout::Planes, [](PlaneShape shape) {
+  return shape.spareBytes == 0;
+});
+
 // Stands in, on the stack, for a block of which the caller's row holds only the first `count`
 // pixels, after `before` pixels of the same walk. A source is copied in at once; a destination is
 // copied out by Flush.
@@ -127,12 +143,6 @@ class PartialBlock {
   }
 
  private:
-  // A whole block's bytes in a plane of the shape, and the same in whole vectors.
-  static constexpr int BlockBytes(PlaneShape shape) {
-    return BlockSize / shape.columns * shape.bytes;
-  }
-  static constexpr int StagedBytes(PlaneShape shape) { return (BlockBytes(shape) + 15) / 16 * 16; }
-
   template <PlaneShape Shape>
   int Bytes() const {
     return (count_ + Shape.columns - 1) / Shape.columns * Shape.bytes;
@@ -146,7 +156,7 @@ class PartialBlock {
   void Fill(uint8_t* block, const uint8_t* row, int before) const {
     if constexpr (IsSource<Byte> && 16 % Shape.bytes == 0 && Shape.spareIsOurs) {
       if (before / Shape.columns * Shape.bytes + Bytes<Shape>() >= 16) {
-        return StageFew<StagedBytes(Shape)>(block, row, Bytes<Shape>());
+        return StageFew<StagedBytes<BlockSize>(Shape)>(block, row, Bytes<Shape>());
       }
     }
     constexpr int Cells = BlockSize / Shape.columns;
@@ -161,7 +171,7 @@ class PartialBlock {
       }
     }
     if constexpr (IsSource<Byte>) {
-      CopyFew<BlockBytes(Shape)>(block, row, Bytes<Shape>() - Shape.spareBytes);
+      CopyFew<BlockBytes<BlockSize>(Shape)>(block, row, Bytes<Shape>() - Shape.spareBytes);
     }
   }
 
@@ -171,9 +181,9 @@ class PartialBlock {
     if constexpr (Shape.spareBytes == 0) {
       const int fast = streamed / Shape.columns * Shape.bytes;
       if (fast % 16 == 0) {
-        UnstageFew<StagedBytes(Shape)>(to + fast, from + fast, bytes - fast);
+        UnstageFew(to + fast, from + fast, bytes - fast);
       } else {
-        CopyFew<BlockBytes(Shape)>(to + fast, from + fast, bytes - fast);
+        CopyFew<BlockBytes<BlockSize>(Shape)>(to + fast, from + fast, bytes - fast);
       }
       return CopyPastCache(to, from, fast);
     } else {
@@ -199,20 +209,15 @@ template <int BlockSize, class Layout>
 class BlockEnd {
   static constexpr size_t Count = PlaneCount<Layout>;
 
-  static constexpr int BlockBytes(PlaneShape shape) {
-    return BlockSize / shape.columns * shape.bytes;
-  }
-  static constexpr int StagedBytes(PlaneShape shape) { return (BlockBytes(shape) + 15) / 16 * 16; }
-
  public:
-  static_assert(std::ranges::all_of(Layout::Planes,
-                                    [](PlaneShape p) { return p.spareBytes == 0; }));
+  static_assert(WholeCells<Layout>);
 
   BlockEnd(DstRow<Layout> row, int count) : row_(row), count_(count) {}
 
   DstRow<Layout> AsRow() {
     return {Generate<Count>([&](auto i) {
-              return planes_[i] + StagedBytes(Layout::Planes[i]) - BlockBytes(Layout::Planes[i]);
+              return planes_[i] + StagedBytes<BlockSize>(Layout::Planes[i]) -
+                     BlockBytes<BlockSize>(Layout::Planes[i]);
             }),
             row_.layout};
   }
@@ -225,9 +230,9 @@ class BlockEnd {
       constexpr PlaneShape Shape = Layout::Planes[i];
       const int bytes = count_ / Shape.columns * Shape.bytes;
       const int fast = streamed / Shape.columns * Shape.bytes;
-      uint8_t* end = row_.planes[i] + BlockBytes(Shape);
-      const uint8_t* blockEnd = planes_[i] + StagedBytes(Shape);
-      UnstageLast<StagedBytes(Shape)>(end, blockEnd, bytes - fast);
+      uint8_t* end = row_.planes[i] + BlockBytes<BlockSize>(Shape);
+      const uint8_t* blockEnd = planes_[i] + StagedBytes<BlockSize>(Shape);
+      UnstageLast(end, blockEnd, bytes - fast);
       any |= CopyPastCache(end - bytes, blockEnd - bytes, fast);
     });
     return any;
@@ -236,7 +241,8 @@ class BlockEnd {
  private:
   static constexpr int Largest = [] {
     int most = 0;
-    for (const PlaneShape shape : Layout::Planes) most = std::max(most, StagedBytes(shape));
+    for (const PlaneShape shape : Layout::Planes)
+      most = std::max(most, StagedBytes<BlockSize>(shape));
     return most;
   }();
 
@@ -366,10 +372,7 @@ template <int BlockSize, StorePlan Plan, bool Whole, class Step, class... Layout
 // Whether the destinations of a row's end can take it as the whole block that ends the row, made on
 // the stack: each writes whole cells.
 template <class... Rows>
-constexpr bool EndsOnTheStack =
-    (... && (IsSourceRow<Rows> || std::ranges::all_of(Rows::Layout::Planes, [](PlaneShape p) {
-               return p.spareBytes == 0;
-             })));
+constexpr bool EndsOnTheStack = (... && (IsSourceRow<Rows> || WholeCells<typename Rows::Layout>));
 
 // The last `count` pixels of a row, made as the whole block that ends it, with the sources where
 // they lie and the destinations on the stack. The step stores plainly; returns whether the copy to
@@ -406,7 +409,8 @@ bool ForEachBlock(Columns columns, const Step& step, const Rows&... rows) {
   constexpr int Cell = std::max({detail::CellColumns<typename Rows::Layout>...});
   const int blocks = (count - HeldBack) / BlockSize;
   const int rest = count - blocks * BlockSize;
-  constexpr bool Overlapped = Plan.columnWise && !HeldBack;
+  constexpr bool Overlapped = Plan.columnWise && !HeldBack &&
+                              (Plan.mode == StoreMode::Cached || detail::EndsOnTheStack<Rows...>);
   const bool overlapped = Overlapped && rest != 0 && blocks > 0 && count % Cell == 0 &&
                           detail::WritesApartFromReads(columns, rows...);
   if constexpr (Overlapped && Plan.mode == StoreMode::Cached) {
@@ -417,7 +421,7 @@ bool ForEachBlock(Columns columns, const Step& step, const Rows&... rows) {
   }
   const auto last = [&] {
     if (rest == 0) return false;
-    if constexpr (Overlapped && detail::EndsOnTheStack<Rows...>) {
+    if constexpr (Overlapped && Plan.mode != StoreMode::Cached) {
       if (overlapped) {
         return detail::RunBlockEnd<BlockSize, Plan>(rest, step,
                                                     rows.From(columns.end - BlockSize)...);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 
+#include "simd/shuffle.h"
 #include "simd/vec.h"
 
 namespace ovk {
@@ -111,21 +112,17 @@ inline constexpr auto SlideIndices = [] {
   return indices;
 }();
 
-inline U8x16 ByIndex(U8x16 v, const uint8_t* indices) {
-  return U8x16::From(_mm_shuffle_epi8(v.raw, Load<U8x16>(indices).raw));
-}
-
 }  // namespace detail
 
 // v[n], v[n + 1], ..., v[15], v[0], ..., v[n - 1], for n from 0 to 16.
 inline U8x16 RotateLanes(U8x16 v, size_t n) {
-  return detail::ByIndex(v, detail::RotateIndices.data() + n);
+  return LookUp(v, Load<U8x16>(detail::RotateIndices.data() + n));
 }
 
 // The lanes of `low` from lane n on, continued by the first lanes of `high`, for n from 0 to 16.
 inline U8x16 SlideLanes(U8x16 low, U8x16 high, size_t n) {
-  return detail::ByIndex(low, detail::SlideIndices.data() + n) |
-         detail::ByIndex(high, detail::SlideIndices.data() + 16 + n);
+  return LookUp(low, Load<U8x16>(detail::SlideIndices.data() + n)) |
+         LookUp(high, Load<U8x16>(detail::SlideIndices.data() + 16 + n));
 }
 
 // A block on the stack that stands in for the end of a row is written and read in aligned 16-byte
@@ -151,9 +148,7 @@ void StageFew(uint8_t* block, const uint8_t* from, size_t bytes) {
 
 // Copies the first `bytes` bytes of a 16-aligned block that was written in aligned 16-byte vectors
 // to `to`, loading each vector of the block whole.
-template <size_t Most>
-void UnstageFew(uint8_t* to, const uint8_t* block, size_t bytes) {
-  static_assert(Most % 16 == 0);
+inline void UnstageFew(uint8_t* to, const uint8_t* block, size_t bytes) {
   if (bytes < 16) return CopyFew<15>(to, block, bytes);  // narrow loads, each within one vector
   size_t at = 0;
   for (; at + 16 <= bytes; at += 16) Store(to + at, Load<U8x16>(block + at));
@@ -165,9 +160,7 @@ void UnstageFew(uint8_t* to, const uint8_t* block, size_t bytes) {
 
 // Copies the last `bytes` bytes before `blockEnd`, a multiple of 16 that ends a block written in
 // aligned 16-byte vectors, to the bytes before `toEnd`, loading each vector of the block whole.
-template <size_t Most>
-void UnstageLast(uint8_t* toEnd, const uint8_t* blockEnd, size_t bytes) {
-  static_assert(Most % 16 == 0);
+inline void UnstageLast(uint8_t* toEnd, const uint8_t* blockEnd, size_t bytes) {
   if (bytes < 16) return CopyFew<15>(toEnd - bytes, blockEnd - bytes, bytes);  // in the last vector
   size_t at = 16;
   for (; at <= bytes; at += 16) Store(toEnd - at, Load<U8x16>(blockEnd - at));
