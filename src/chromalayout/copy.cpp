@@ -17,8 +17,7 @@ void CopyBytes(const uint8_t* src, uint8_t* dst, int64_t length) {
   for (; length >= BlockBytes; length -= BlockBytes, src += BlockBytes, dst += BlockBytes) {
     StoreAll(dst, LoadAll<U8x16, 4>(src));
   }
-  for (; length >= 16; length -= 16, src += 16, dst += 16) Store(dst, Load<U8x16>(src));
-  std::memcpy(dst, src, static_cast<size_t>(length));
+  CopyFew<BlockBytes - 1>(dst, src, static_cast<size_t>(length));
 }
 
 // Whole blocks with streaming stores; `dst` is 16-aligned. Returns how many bytes are left.
