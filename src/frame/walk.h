@@ -8,15 +8,20 @@
 #include <cstdint>
 #include <cstring>
 #include <tuple>
+#include <type_traits>
 
 #include "frame/image.h"
 
 namespace ovk {
 
-// The columns begin, ..., end - 1. `begin` is the first column of a cell in every plane.
+// The columns begin, ..., end - 1. `begin` is the first column of a cell in every plane. Where
+// `reach` lies before `begin`, the rows hold the columns from `reach` on too, and the caller makes
+// them again after this walk: a column-wise walk may end its row with a whole block that reaches
+// back into them (see ColumnWise).
 struct Columns {
   int begin;
   int end;
+  int reach = begin;
 };
 
 // Splits. A row's leading columns get a kernel's body form and the others its tail form; a split
@@ -68,9 +73,9 @@ constexpr StorePlan StreamedBlocksInOrder{.mode = Mode, .inOrder = true};
 // partial end is then the whole block that ends the row, which makes some columns of the block
 // before it again: stored where it lies, in a walk that stores plainly, and otherwise made on the
 // stack, of which only the row's last pixels are copied out as the plan says. The walker takes that
-// end where the row holds a whole block of whole cells, every layout owns the bytes of its last
-// cell, and no row that the walk writes overlaps one that it reads, as in a conversion in place;
-// every other end goes through the stack, as in any walk.
+// end where the row holds a whole block of whole cells (counted from the columns' `reach`), every
+// layout owns the bytes of its last cell, and no row that the walk writes overlaps one that it
+// reads, as in a conversion in place; every other end goes through the stack, as in any walk.
 constexpr StorePlan ColumnWise(StorePlan plan) {
   plan.columnWise = true;
   return plan;
@@ -262,7 +267,7 @@ struct BlockInRow {
 };
 
 // The bytes that the columns of a row take in each of its planes, as addresses. The columns begin
-// and end on cells.
+// and end on cells, at or after the row's first.
 struct Extent {
   uintptr_t first, end;
 };
@@ -273,7 +278,7 @@ auto Extents(const Row<Layout, Byte>& row, Columns columns) {
     constexpr PlaneShape Shape = Layout::Planes[i];
     const auto at = [&](int column) {
       return reinterpret_cast<uintptr_t>(row.planes[i]) +
-             static_cast<uintptr_t>(ptrdiff_t{column} / Shape.columns * Shape.bytes);
+             static_cast<uintptr_t>(column) / Shape.columns * Shape.bytes;
     };
     return Extent{at(columns.begin), at(columns.end)};
   });
@@ -287,7 +292,7 @@ inline constexpr bool IsSourceRow<Row<Layout, Byte>> = IsSource<Byte>;
 // Whether no plane that the walk writes shares a byte of `columns` with one that it reads, so that
 // a column made again reads what it read the first time.
 template <class... Rows>
-bool WritesApartFromReads(Columns columns, const Rows&... rows) {
+[[gnu::always_inline]] inline bool WritesApartFromReads(Columns columns, const Rows&... rows) {
   using All = std::tuple<Rows...>;
   const std::tuple extents{Extents(rows, columns)...};
   bool apart = true;
@@ -411,8 +416,11 @@ bool ForEachBlock(Columns columns, const Step& step, const Rows&... rows) {
   const int rest = count - blocks * BlockSize;
   constexpr bool Overlapped = Plan.columnWise && !HeldBack &&
                               (Plan.mode == StoreMode::Cached || detail::EndsOnTheStack<Rows...>);
-  const bool overlapped = Overlapped && rest != 0 && blocks > 0 && count % Cell == 0 &&
-                          detail::WritesApartFromReads(columns, rows...);
+  static_assert(BlockSize % Cell == 0);
+  // The columns that an overlapped end has the step read and write.
+  const Columns taken{std::min(columns.begin, columns.end - BlockSize), columns.end};
+  const bool overlapped = Overlapped && rest != 0 && taken.begin >= columns.reach &&
+                          count % Cell == 0 && detail::WritesApartFromReads(taken, rows...);
   if constexpr (Overlapped && Plan.mode == StoreMode::Cached) {
     if (overlapped) {
       detail::RunBlocks<BlockSize, Plan.mode>(blocks, rest, step, rows.From(columns.begin)...);
@@ -484,10 +492,16 @@ void MapRowWith(SrcRow<From> src, DstRow<To> dst, int width, const Form& form) {
 }
 
 // The row kernel of a conversion whose forms have no parameters.
+// The tail goes first, so that where the row has fewer tail columns than a block it can end in the
+// whole block that ends the row, and the body then makes the columns that it took again. Samples
+// of floating point are left to the stack: a tail form on body pixels could raise a flag that the
+// row's own forms do not.
 template <class From, class To, class Body, Split BodyWidth = WholeRow, class Tail = Body>
 void MapRow(SrcRow<From> src, DstRow<To> dst, int width) {
-  MapColumns(Body{}, src, dst, {0, BodyWidth(width)});
-  MapColumns(Tail{}, src, dst, {BodyWidth(width), width});
+  const int body = BodyWidth(width);
+  const int reach = std::is_floating_point_v<typename From::Sample> ? body : 0;
+  MapColumns(Tail{}, src, dst, {body, width, reach});
+  MapColumns(Body{}, src, dst, {0, body});
 }
 
 // Calls piece(first, length) for pieces of at most Longest that run, in order, through the `count`

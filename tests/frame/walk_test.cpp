@@ -160,19 +160,20 @@ struct LumaAndPairs {
   }
 };
 
-// Each byte plus one, so that a column made twice in place shows. Notes whether it saw a zero byte,
-// which the rows below do not hold.
-struct AddOne {
+// Each byte plus a number, so that a column made twice in place, or by the wrong form, shows. Notes
+// whether it saw a zero byte, which the rows below do not hold.
+struct Add {
   template <size_t N>
   std::array<U8x16, N> operator()(const std::array<U8x16, N>& v) const {
     std::array<U8x16, N> sum;
     for (size_t i = 0; i < N; ++i) {
       *sawZero |= Any(v[i] == U8x16(0));
-      sum[i] = v[i] + U8x16(1);
+      sum[i] = v[i] + U8x16(amount);
     }
     return sum;
   }
 
+  uint8_t amount;
   bool* sawZero;
 };
 
@@ -204,23 +205,30 @@ struct GuardedRows {
   std::array<uint8_t*, Count> planes{};
 };
 
-// Adds one to every byte of a row of `width` pixels, in place or from another image.
+// Adds two to every byte of the first `split` columns of a row of `width` pixels and one to the
+// others, in place or from another image. As in MapRow, the others go first, in a walk that may
+// reach back into the first.
 template <StorePlan Plan>
-void AddOneToEveryByte(int width, bool atEnd, bool inPlace) {
+void AddToEveryByte(int width, int split, bool atEnd, bool inPlace) {
   using Rows = GuardedRows<LumaAndPairs>;
   Rows src(width, atEnd), other(width, atEnd);
   const Rows& dst = inPlace ? src : other;
+  const SrcRow<LumaAndPairs> in{{src.planes[0], src.planes[1]}};
+  const DstRow<LumaAndPairs> out{dst.planes};
   bool sawZero = false;
-  MapColumns<Plan>(AddOne{&sawZero}, SrcRow<LumaAndPairs>{{src.planes[0], src.planes[1]}},
-                   DstRow<LumaAndPairs>{dst.planes}, {0, width});
+  MapColumns<Plan>(Add{1, &sawZero}, in, out, {split, width, 0});
+  MapColumns<Plan>(Add{2, &sawZero}, in, out, {0, split});
   const auto where = [&] {
-    return testing::Message() << "a row of " << width << (atEnd ? " ending" : " starting")
-                              << " at a page" << (inPlace ? ", in place" : "");
+    return testing::Message() << "a row of " << width << " split at " << split
+                              << (atEnd ? ", ending" : ", starting") << " at a page"
+                              << (inPlace ? ", in place" : "");
   };
   EXPECT_FALSE(sawZero) << "the step read a byte that is no pixel of " << where();
   for (size_t i = 0; i < Rows::Count; ++i) {
+    const PlaneShape shape = LumaAndPairs::Planes[i];
     for (int b = 0; b < Rows::Bytes(i, width); ++b) {
-      ASSERT_EQ(dst.planes[i][b], static_cast<uint8_t>(Pattern(i, b) + 1))
+      const int added = b / shape.bytes * shape.columns < split ? 2 : 1;
+      ASSERT_EQ(dst.planes[i][b], static_cast<uint8_t>(Pattern(i, b) + added))
           << "plane " << i << ", byte " << b << " of " << where();
     }
   }
@@ -230,14 +238,17 @@ TEST(RowWalker, EndsARowOfEveryCountInsideIt) {
   // Up to a block, the end goes through the stack; past it, the block that ends the row takes it,
   // in the row or, where the walk streams, on the stack, unless the walk is in place. Reading or
   // writing past either end of a row ends the process, and the pixels that the stack adds are
-  // pixels of the row.
+  // pixels of the row. Split at half the row, the tails of 17 to 33 pixels reach back into the
+  // first half; split before the last pixel or two, every row of a block or more does.
   constexpr StorePlan Streamed = ColumnWise(StreamedBlocks<StoreMode::Streaming>);
   for (int width = 1; width <= 2 * 32 + 1; ++width) {
-    for (const bool atEnd : {false, true}) {
-      for (const bool inPlace : {false, true}) {
-        AddOneToEveryByte<CachedStores>(width, atEnd, inPlace);
-        AddOneToEveryByte<OverlappedEnd>(width, atEnd, inPlace);
-        AddOneToEveryByte<Streamed>(width, atEnd, inPlace);
+    for (const int split : {0, width / 4 * 2, (width - 1) / 2 * 2}) {
+      for (const bool atEnd : {false, true}) {
+        for (const bool inPlace : {false, true}) {
+          AddToEveryByte<CachedStores>(width, split, atEnd, inPlace);
+          AddToEveryByte<OverlappedEnd>(width, split, atEnd, inPlace);
+          AddToEveryByte<Streamed>(width, split, atEnd, inPlace);
+        }
       }
     }
   }
