@@ -53,6 +53,7 @@ struct StorePlan {
   int tailGroup = 0;
   bool inOrder = false;
   bool columnWise = false;  // see ColumnWise
+  bool apart = false;       // see OverlappedEnd
 
   constexpr int StreamedTail(int count) const {
     return tailGroup == 0 ? 0 : count - count % tailGroup;
@@ -75,14 +76,16 @@ constexpr StorePlan StreamedBlocksInOrder{.mode = Mode, .inOrder = true};
 // stack, of which only the row's last pixels are copied out as the plan says. The walker takes that
 // end where the row holds a whole block of whole cells (counted from the columns' `reach`), every
 // layout owns the bytes of its last cell, and no row that the walk writes overlaps one that it
-// reads, as in a conversion in place; every other end goes through the stack, as in any walk.
+// reads, as in a conversion in place (checked, unless the plan says that its rows lie apart);
+// every other end goes through the stack, as in any walk.
 constexpr StorePlan ColumnWise(StorePlan plan) {
   plan.columnWise = true;
   return plan;
 }
 
-// Plain stores, for such a step.
-constexpr StorePlan OverlappedEnd = ColumnWise(CachedStores);
+// Plain stores, for such a step that reads rows of one image to write rows of another, which no
+// conversion does in place: its rows are taken to lie apart, unchecked.
+constexpr StorePlan OverlappedEnd{.columnWise = true, .apart = true};
 
 // Every vector of the row past the cache, those of its last, partial block too.
 constexpr StorePlan StreamedThroughout{.mode = StoreMode::Streaming, .tailGroup = 1};
@@ -435,7 +438,8 @@ bool ForEachBlock(Columns columns, const Step& step, const Rows&... rows) {
   // The columns that an overlapped end has the step read and write.
   const Columns taken{std::min(columns.begin, columns.end - BlockSize), columns.end};
   const bool overlapped = Overlapped && rest != 0 && taken.begin >= columns.reach &&
-                          count % Cell == 0 && detail::WritesApartFromReads(taken, rows...);
+                          count % Cell == 0 &&
+                          (Plan.apart || detail::WritesApartFromReads(taken, rows...));
   if constexpr (Overlapped && Plan.mode == StoreMode::Cached) {
     if (overlapped) {
       detail::RunBlocks<BlockSize, Plan.mode>(blocks, rest, step, rows.From(columns.begin)...);

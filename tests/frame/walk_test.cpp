@@ -240,15 +240,17 @@ TEST(RowWalker, EndsARowOfEveryCountInsideIt) {
   // writing past either end of a row ends the process, and the pixels that the stack adds are
   // pixels of the row. Split at half the row, the tails of 17 to 33 pixels reach back into the
   // first half; split before the last pixel or two, every row of a block or more does.
+  // OverlappedEnd takes rows to lie apart, so it is not run in place.
   constexpr StorePlan Streamed = ColumnWise(StreamedBlocks<StoreMode::Streaming>);
   for (int width = 1; width <= 2 * 32 + 1; ++width) {
     for (const int split : {0, width / 4 * 2, (width - 1) / 2 * 2}) {
       for (const bool atEnd : {false, true}) {
         for (const bool inPlace : {false, true}) {
           AddToEveryByte<CachedStores>(width, split, atEnd, inPlace);
-          AddToEveryByte<OverlappedEnd>(width, split, atEnd, inPlace);
+          AddToEveryByte<ColumnWise(CachedStores)>(width, split, atEnd, inPlace);
           AddToEveryByte<Streamed>(width, split, atEnd, inPlace);
         }
+        AddToEveryByte<OverlappedEnd>(width, split, atEnd, false);
       }
     }
   }
