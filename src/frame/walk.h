@@ -292,12 +292,15 @@ inline constexpr bool IsSourceRow = false;
 template <class Layout, class Byte>
 inline constexpr bool IsSourceRow<Row<Layout, Byte>> = IsSource<Byte>;
 
-// Whether no plane of the rows `Written` shares a byte with a plane of the rows `Read`.
-template <class All, class Extents>
-[[gnu::cold, gnu::noinline]] bool PlanesApart(const Extents& extents) {
+// Whether no plane that the walk writes shares a byte of `columns` with one that it reads, so that
+// a column made again reads what it read the first time.
+template <class... Rows>
+bool WritesApartFromReads(Columns columns, const Rows&... rows) {
+  using All = std::tuple<Rows...>;
+  const std::tuple extents{Extents(rows, columns)...};
   bool apart = true;
-  Unroll<std::tuple_size_v<All>>([&](auto w) {
-    Unroll<std::tuple_size_v<All>>([&](auto r) {
+  Unroll<sizeof...(Rows)>([&](auto w) {
+    Unroll<sizeof...(Rows)>([&](auto r) {
       if constexpr (!IsSourceRow<std::tuple_element_t<w, All>> &&
                     IsSourceRow<std::tuple_element_t<r, All>>) {
         for (const Extent a : std::get<w>(extents)) {
@@ -307,24 +310,6 @@ template <class All, class Extents>
     });
   });
   return apart;
-}
-
-// Whether no plane that the walk writes shares a byte of `columns` with one that it reads, so that
-// a column made again reads what it read the first time. Mostly the bytes written, taken together,
-// lie apart from those read, which takes a few comparisons; otherwise the planes are held against
-// one another.
-template <class... Rows>
-[[gnu::always_inline]] inline bool WritesApartFromReads(Columns columns, const Rows&... rows) {
-  using All = std::tuple<Rows...>;
-  const std::tuple extents{Extents(rows, columns)...};
-  Extent written{UINTPTR_MAX, 0}, read{UINTPTR_MAX, 0};
-  Unroll<sizeof...(Rows)>([&](auto i) {
-    Extent& span = IsSourceRow<std::tuple_element_t<i, All>> ? read : written;
-    for (const Extent e : std::get<i>(extents)) {
-      span = {std::min(span.first, e.first), std::max(span.end, e.end)};
-    }
-  });
-  return written.end <= read.first || read.end <= written.first || PlanesApart<All>(extents);
 }
 
 // Asks for the cache line that holds the last byte of each destination, which a streamed walk
