@@ -1,6 +1,8 @@
 // The rows of the band-wise filtered 4:2:0 conversions: luma smoothed by [1 2 1] / 4 and chroma as
 // the mean of two neighbouring rows. Each value has a vector form, built from byte averages that
-// round up, and a scalar form that truncates; a row takes the first over its leading columns.
+// round up, and a scalar form that truncates; a row takes the first over its leading columns. The
+// others go first, so that a few of them can end the row in a whole block, whose leading columns
+// the vector form then makes again.
 #pragma once
 
 #include "chromalayout/blend.h"
@@ -71,8 +73,8 @@ void LumaRow(Forms<Vector, Scalar> forms, int width, const uint8_t* a, const uin
     ForEachBlock<16, OverlappedEnd>(columns, step, In<Bytes>(a), In<Bytes>(b), In<Bytes>(d),
                                     Out<Bytes>(out));
   };
+  run(Scalar{}, {forms.split, width, 0});
   run(Vector{}, {0, forms.split});
-  run(Scalar{}, {forms.split, width});
 }
 
 // A row of `samples` Cb and Cr samples from two rows of pairs.
@@ -91,8 +93,8 @@ void ChromaRow(Forms<Vector, Scalar> forms, int samples, const uint8_t* p, const
     ForEachBlock<16, OverlappedEnd>(columns, step, In<Pairs>(p), In<Pairs>(q), Out<Bytes>(cb),
                                     Out<Bytes>(cr));
   };
+  run(Scalar{}, {forms.split, samples, 0});
   run(Vector{}, {0, forms.split});
-  run(Scalar{}, {forms.split, samples});
 }
 
 // A packed Y0 Cb Y1 Cr row of `width` pixels: luma from rows a, b, d, chroma from pair rows p, q.
@@ -113,8 +115,8 @@ void PackedRow(int split, int width, const uint8_t* a, const uint8_t* b, const u
                                     In<ChromaPairsOfPixels>(p), In<ChromaPairsOfPixels>(q),
                                     Out<PackedPixels>(out));
   };
+  run(LumaScalar{}, ChromaScalar{}, {split, width, 0});
   run(LumaVector{}, ChromaVector{}, {0, split});
-  run(LumaScalar{}, ChromaScalar{}, {split, width});
 }
 
 }  // namespace ovk::chromalayout::band
