@@ -158,10 +158,13 @@ inline void UnstageFew(uint8_t* to, const uint8_t* block, size_t bytes) {
   }
 }
 
-// Copies the last `bytes` bytes before `blockEnd`, a multiple of 16 that ends a block written in
-// aligned 16-byte vectors, to the bytes before `toEnd`, loading each vector of the block whole.
-inline void UnstageLast(uint8_t* toEnd, const uint8_t* blockEnd, size_t bytes) {
-  if (bytes < 16) return CopyFew<15>(toEnd - bytes, blockEnd - bytes, bytes);  // in the last vector
+// Copies the last `bytes` bytes, fewer than `Block`, before `blockEnd`, a multiple of 16 that ends
+// a block written in aligned 16-byte vectors, to the bytes before `toEnd`, loading each vector of
+// the block whole.
+template <size_t Block>
+void UnstageLast(uint8_t* toEnd, const uint8_t* blockEnd, size_t bytes) {
+  constexpr size_t Last = std::min<size_t>(Block - 1, 15);
+  if (Block <= 16 || bytes < 16) return CopyFew<Last>(toEnd - bytes, blockEnd - bytes, bytes);
   size_t at = 16;
   for (; at <= bytes; at += 16) Store(toEnd - at, Load<U8x16>(blockEnd - at));
   if (at - 16 < bytes) {
