@@ -408,7 +408,7 @@ bool RunBlockEnd(int count, const Step& step, Row<Layouts, Bytes>... rows) {
 // stores as the plan says. Returns whether any store went past the cache, so that the caller knows
 // whether it owes a StoreFence().
 template <int BlockSize, StorePlan Plan = CachedStores, class Step, class... Rows>
-bool ForEachBlock(Columns columns, const Step& step, const Rows&... rows) {
+bool ForEachBlock(const Columns& columns, const Step& step, const Rows&... rows) {
   static_assert(Plan.tailGroup == 0 || Plan.mode == StoreMode::Streaming);
   const int count = columns.end - columns.begin;
   if (count <= 0) return false;
@@ -482,7 +482,7 @@ constexpr int PixelsPerLoad = [] {
 // what the destination layout stores. The two rows may be the same memory. Streaming stores need
 // rows aligned as the plan's StoreMode says, and a StoreFence() where this returns true.
 template <StorePlan Plan = CachedStores, class Form, class From, class To>
-bool MapColumns(const Form& form, SrcRow<From> src, DstRow<To> dst, Columns columns) {
+bool MapColumns(const Form& form, SrcRow<From> src, DstRow<To> dst, const Columns& columns) {
   const auto step = [form]<StoreMode Mode>(SrcRow<From> in, DstRow<To> out) {
     out.template Store<Mode>(form(in.Load()));
   };
