@@ -241,7 +241,7 @@ class BlockEnd {
       uint8_t* end = row_.planes[i] + BlockBytes<BlockSize>(Shape);
       const uint8_t* blockEnd = planes_[i] + StagedBytes<BlockSize>(Shape);
       UnstageLast<BlockBytes<BlockSize>(Shape)>(end, blockEnd, bytes - fast);
-      any |= CopyPastCache(end - bytes, blockEnd - bytes, fast);
+      if (fast != 0) any |= CopyPastCache(end - bytes, blockEnd - bytes, fast);
     });
     return any;
   }
