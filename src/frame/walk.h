@@ -15,13 +15,19 @@
 namespace ovk {
 
 // The columns begin, ..., end - 1. `begin` is the first column of a cell in every plane. Where
-// `reach` lies before `begin`, the rows hold the columns from `reach` on too, and the caller makes
-// them again after this walk: a column-wise walk may end its row with a whole block that reaches
-// back into them (see ColumnWise).
+// `reach` lies before `begin`, the rows hold the columns from `reach` on too: a column-wise walk
+// may read them to end its row with a whole block (see ColumnWise). It stores only its own
+// columns, unless `remade` says that the caller makes the others again after it.
 struct Columns {
   int begin;
   int end;
   int reach = begin;
+  bool remade = false;
+
+  // The tail of a row of `end` columns whose first `split` another walk makes afterwards. Where
+  // the tail is shorter than a block, it can so end in the whole block that ends the row, in
+  // place: cheaper than one on the stack, for rows that are short and in the cache.
+  static constexpr Columns TailFirst(int split, int end) { return {split, end, 0, true}; }
 };
 
 // Splits. A row's leading columns get a kernel's body form and the others its tail form; a split
@@ -71,13 +77,13 @@ template <StoreMode Mode>
 constexpr StorePlan StreamedBlocksInOrder{.mode = Mode, .inOrder = true};
 
 // A plan for a step that makes each column from the same columns of its rows alone. A row's
-// partial end is then the whole block that ends the row, which makes some columns of the block
-// before it again: stored where it lies, in a walk that stores plainly, and otherwise made on the
-// stack, of which only the row's last pixels are copied out as the plan says. The walker takes that
-// end where the row holds a whole block of whole cells (counted from the columns' `reach`), every
-// layout owns the bytes of its last cell, and no row that the walk writes overlaps one that it
-// reads, as in a conversion in place (checked, unless the plan says that its rows lie apart);
-// every other end goes through the stack, as in any walk.
+// partial end is then the whole block that ends the row, which makes some columns before it again:
+// stored where it lies, where those columns are the walk's own and it stores plainly, and otherwise
+// made with the destinations on the stack, of which only the row's last pixels are copied out as
+// the plan says. The walker takes that end where the row holds a whole block of whole cells
+// (counted from the columns' `reach`), every layout owns the bytes of its last cell, and no row
+// that the walk writes overlaps one that it reads, as in a conversion in place (checked, unless
+// the plan says that its rows lie apart); every other end goes through the stack, as in any walk.
 constexpr StorePlan ColumnWise(StorePlan plan) {
   plan.columnWise = true;
   return plan;
@@ -117,11 +123,9 @@ constexpr int StagedBytes(PlaneShape shape) {
   return (BlockBytes<BlockSize>(shape) + 15) / 16 * 16;
 }
 
-// Whether every cell of a layout takes part whole, with no spare bytes.
+// Whether a layout may read and write the spare bytes of a row's last cell.
 template <class Layout>
-constexpr bool WholeCells = std::ranges::all_of(Layout::Planes, [](PlaneShape shape) {
-  return shape.spareBytes == 0;
-});
+constexpr bool OwnsLastCell = std::ranges::all_of(Layout::Planes, &PlaneShape::spareIsOurs);
 
 // Stands in, on the stack, for a block of which the caller's row holds only the first `count`
 // pixels, after `before` pixels of the same walk. A source is copied in at once; a destination is
@@ -210,17 +214,26 @@ class PartialBlock {
 };
 
 // Stands in, on the stack, for a destination's block that ends the row, of which only the last
-// `count` pixels are copied to the row: the step makes the others again, and the walk stores them
-// where they lie. Each plane's block ends at a multiple of 16, so that it is copied out in the
-// vectors that the step stored.
+// `count` pixels are copied to the row: the others are made where they lie, by this walk or by
+// another. Each plane's block ends at a multiple of 16, so that it is copied out in the vectors
+// that the step stored. Where cells have spare bytes, which a step stores back as it finds them,
+// the block starts as a copy of the row's.
 template <int BlockSize, class Layout>
 class BlockEnd {
   static constexpr size_t Count = PlaneCount<Layout>;
 
  public:
-  static_assert(WholeCells<Layout>);
+  static_assert(OwnsLastCell<Layout>);
 
-  BlockEnd(DstRow<Layout> row, int count) : row_(row), count_(count) {}
+  BlockEnd(DstRow<Layout> row, int count) : row_(row), count_(count) {
+    Unroll<Count>([&](auto i) {
+      constexpr PlaneShape Shape = Layout::Planes[i];
+      if constexpr (Shape.spareBytes != 0) {
+        constexpr int Bytes = BlockBytes<BlockSize>(Shape);
+        CopyFew<Bytes>(AsRow().planes[i], row.planes[i], Bytes);
+      }
+    });
+  }
 
   DstRow<Layout> AsRow() {
     return {Generate<Count>([&](auto i) {
@@ -234,19 +247,24 @@ class BlockEnd {
   // fill aligned vectors. Returns whether any vector went that way.
   bool Flush(int streamed) const {
     bool any = false;
-    Unroll<Count>([&](auto i) {
-      constexpr PlaneShape Shape = Layout::Planes[i];
-      const int bytes = count_ / Shape.columns * Shape.bytes;
-      const int fast = streamed / Shape.columns * Shape.bytes;
-      uint8_t* end = row_.planes[i] + BlockBytes<BlockSize>(Shape);
-      const uint8_t* blockEnd = planes_[i] + StagedBytes<BlockSize>(Shape);
-      UnstageLast<BlockBytes<BlockSize>(Shape)>(end, blockEnd, bytes - fast);
-      if (fast != 0) any |= CopyPastCache(end - bytes, blockEnd - bytes, fast);
-    });
+    Unroll<Count>([&](auto i) { any |= CopyOut<i>(streamed); });
     return any;
   }
 
  private:
+  // A function of its own, with its arguments in registers: a closure that the compiler leaves out
+  // of line is built in memory, and read back in parts of the stores that built it.
+  template <size_t I>
+  bool CopyOut(int streamed) const {
+    constexpr PlaneShape Shape = Layout::Planes[I];
+    const int bytes = count_ / Shape.columns * Shape.bytes;
+    const int fast = streamed / Shape.columns * Shape.bytes;
+    uint8_t* end = row_.planes[I] + BlockBytes<BlockSize>(Shape);
+    const uint8_t* blockEnd = planes_[I] + StagedBytes<BlockSize>(Shape);
+    UnstageLast<BlockBytes<BlockSize>(Shape)>(end, blockEnd, bytes - fast);
+    return fast != 0 && CopyPastCache(end - bytes, blockEnd - bytes, fast);
+  }
+
   static constexpr int Largest = [] {
     int most = 0;
     for (const PlaneShape shape : Layout::Planes)
@@ -326,9 +344,6 @@ void PrefetchLastLine(const Row<Layout, Byte>& row, Columns columns) {
 template <class Layout>
 constexpr int CellColumns = std::ranges::max(Layout::Planes, {}, &PlaneShape::columns).columns;
 
-template <class Layout>
-constexpr bool OwnsLastCell = std::ranges::all_of(Layout::Planes, &PlaneShape::spareIsOurs);
-
 // Whether a row's last block goes through the stack. Where the row lacks some of its pixels (Whole
 // false), every row does. Where it has them all but perhaps not the bytes past its last cell, a
 // source does, as its loads take whole cells, and so does a destination, unless its stores are
@@ -356,9 +371,9 @@ template <int BlockSize, StoreMode Mode, class Step, class... Rows>
   }
 }
 
-// The last block of a row, of `count` pixels after `before` others of the walk. The step stores in
-// the plan's mode only where every destination is in the row. Returns whether a store went past the
-// cache.
+// The last block of a row, of `count` pixels after `before` others of the walk. The step
+// stores in the plan's mode only where every destination is in the row. Returns whether a store
+// went past the cache.
 template <int BlockSize, StorePlan Plan, bool Whole, class Step, class... Layouts, class... Bytes>
 [[gnu::noinline]] bool RunLastBlock(int count, int before, const Step& step,
                                     Row<Layouts, Bytes>... rows) {
@@ -376,11 +391,6 @@ template <int BlockSize, StorePlan Plan, bool Whole, class Step, class... Layout
                                 PartialBlock<BlockSize, Layouts, Bytes>,
                                 BlockInRow<BlockSize, Layouts, Bytes>>(rows, count, before)...);
 }
-
-// Whether the destinations of a row's end can take it as the whole block that ends the row, made on
-// the stack: each writes whole cells.
-template <class... Rows>
-constexpr bool EndsOnTheStack = (... && (IsSourceRow<Rows> || WholeCells<typename Rows::Layout>));
 
 // The last `count` pixels of a row, made as the whole block that ends it, with the sources where
 // they lie and the destinations on the stack. The step stores plainly; returns whether the copy to
@@ -417,27 +427,26 @@ bool ForEachBlock(const Columns& columns, const Step& step, const Rows&... rows)
   constexpr int Cell = std::max({detail::CellColumns<typename Rows::Layout>...});
   const int blocks = (count - HeldBack) / BlockSize;
   const int rest = count - blocks * BlockSize;
-  constexpr bool Overlapped = Plan.columnWise && !HeldBack &&
-                              (Plan.mode == StoreMode::Cached || detail::EndsOnTheStack<Rows...>);
   static_assert(BlockSize % Cell == 0);
-  // The columns that an overlapped end has the step read and write.
-  const Columns taken{std::min(columns.begin, columns.end - BlockSize), columns.end};
-  const bool overlapped = Overlapped && rest != 0 && taken.begin >= columns.reach &&
-                          count % Cell == 0 &&
-                          (Plan.apart || detail::WritesApartFromReads(taken, rows...));
+  // Whether the row ends in the whole block that ends it, from column `first`: where it lies, if
+  // its columns are the walk's own or are made again and it stores plainly, and otherwise with the
+  // destinations on the stack.
+  constexpr bool Overlapped = Plan.columnWise && !HeldBack;
+  const int first = columns.end - BlockSize;
+  const bool overlapped =
+      Overlapped && rest != 0 && first >= columns.reach && count % Cell == 0 &&
+      (Plan.apart ||
+       detail::WritesApartFromReads({std::min(columns.begin, first), columns.end}, rows...));
   if constexpr (Overlapped && Plan.mode == StoreMode::Cached) {
-    if (overlapped) {
+    if (overlapped && (first >= columns.begin || columns.remade)) {
       detail::RunBlocks<BlockSize, Plan.mode>(blocks, rest, step, rows.From(columns.begin)...);
       return false;
     }
   }
   const auto last = [&] {
     if (rest == 0) return false;
-    if constexpr (Overlapped && Plan.mode != StoreMode::Cached) {
-      if (overlapped) {
-        return detail::RunBlockEnd<BlockSize, Plan>(rest, step,
-                                                    rows.From(columns.end - BlockSize)...);
-      }
+    if constexpr (Overlapped) {
+      if (overlapped) return detail::RunBlockEnd<BlockSize, Plan>(rest, step, rows.From(first)...);
     }
     const auto run = [&]<bool Whole>() {
       return detail::RunLastBlock<BlockSize, Plan, Whole>(rest, count - rest, step,
@@ -495,17 +504,15 @@ void MapRowWith(SrcRow<From> src, DstRow<To> dst, int width, const Form& form) {
   MapColumns(form, src, dst, {0, width});
 }
 
-// The row kernel of a conversion whose forms have no parameters.
-// The tail goes first, so that where the row has fewer tail columns than a block it can end in the
-// whole block that ends the row, and the body then makes the columns that it took again. Samples
-// of floating point are left to the stack: a tail form on body pixels could raise a flag that the
-// row's own forms do not.
+// The row kernel of a conversion whose forms have no parameters. Where the row has fewer tail
+// columns than a block, the tail form may read body pixels to end the row in a whole block, except
+// in samples of floating point: there it could raise a flag that the row's own forms do not.
 template <class From, class To, class Body, Split BodyWidth = WholeRow, class Tail = Body>
 void MapRow(SrcRow<From> src, DstRow<To> dst, int width) {
   const int body = BodyWidth(width);
   const int reach = std::is_floating_point_v<typename From::Sample> ? body : 0;
-  MapColumns(Tail{}, src, dst, {body, width, reach});
   MapColumns(Body{}, src, dst, {0, body});
+  MapColumns(Tail{}, src, dst, {body, width, reach});
 }
 
 // Calls piece(first, length) for pieces of at most Longest that run, in order, through the `count`
