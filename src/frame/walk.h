@@ -15,9 +15,10 @@
 namespace ovk {
 
 // The columns begin, ..., end - 1. `begin` is the first column of a cell in every plane. Where
-// `reach` lies before `begin`, the rows hold the columns from `reach` on too: a column-wise walk
-// may read them to end its row with a whole block (see ColumnWise). It stores only its own
-// columns, unless `remade` says that the caller makes the others again after it.
+// `reach` lies before `begin`, the rows hold the columns from `reach` on too: a walk may read them,
+// and a column-wise walk end its row with a whole block that takes them (see ColumnWise). It
+// stores only its own columns, unless `remade` says that the caller makes the others again after
+// it.
 struct Columns {
   int begin;
   int end;
@@ -128,7 +129,7 @@ template <class Layout>
 constexpr bool OwnsLastCell = std::ranges::all_of(Layout::Planes, &PlaneShape::spareIsOurs);
 
 // Stands in, on the stack, for a block of which the caller's row holds only the first `count`
-// pixels, after `before` pixels of the same walk. A source is copied in at once; a destination is
+// pixels, after `before` others that the rows hold. A source is copied in at once; a destination is
 // copied out by Flush.
 template <int BlockSize, class Layout, class Byte>
 class PartialBlock {
@@ -161,14 +162,14 @@ class PartialBlock {
   }
 
   // The missing pixels of a source are copies of pixels of the row, so that they raise no
-  // floating-point flag that the row itself would not: where cells divide a vector and the walk
-  // holds a vector's bytes up to the row's end, those that lie a vector or more further back, and
+  // floating-point flag that the row itself would not: where a cell fits in a vector and the rows
+  // hold a vector's bytes up to the row's end, copies of its last cell, made in whole vectors, and
   // otherwise the row's first pixel.
   template <PlaneShape Shape>
   void Fill(uint8_t* block, const uint8_t* row, int before) const {
-    if constexpr (IsSource<Byte> && 16 % Shape.bytes == 0 && Shape.spareIsOurs) {
+    if constexpr (IsSource<Byte> && Shape.bytes <= 16 && Shape.spareIsOurs) {
       if (before / Shape.columns * Shape.bytes + Bytes<Shape>() >= 16) {
-        return StageFew<StagedBytes<BlockSize>(Shape)>(block, row, Bytes<Shape>());
+        return StageFew<StagedBytes<BlockSize>(Shape), Shape.bytes>(block, row, Bytes<Shape>());
       }
     }
     constexpr int Cells = BlockSize / Shape.columns;
@@ -371,7 +372,7 @@ template <int BlockSize, StoreMode Mode, class Step, class... Rows>
   }
 }
 
-// The last block of a row, of `count` pixels after `before` others of the walk. The step
+// The last block of a row, of `count` pixels after `before` others that the rows hold. The step
 // stores in the plan's mode only where every destination is in the row. Returns whether a store
 // went past the cache.
 template <int BlockSize, StorePlan Plan, bool Whole, class Step, class... Layouts, class... Bytes>
@@ -449,8 +450,8 @@ bool ForEachBlock(const Columns& columns, const Step& step, const Rows&... rows)
       if (overlapped) return detail::RunBlockEnd<BlockSize, Plan>(rest, step, rows.From(first)...);
     }
     const auto run = [&]<bool Whole>() {
-      return detail::RunLastBlock<BlockSize, Plan, Whole>(rest, count - rest, step,
-                                                          rows.From(columns.end - rest)...);
+      return detail::RunLastBlock<BlockSize, Plan, Whole>(rest, columns.end - rest - columns.reach,
+                                                          step, rows.From(columns.end - rest)...);
     };
     if constexpr (HeldBack) {
       if (rest == BlockSize) return run.template operator()<true>();

@@ -125,25 +125,55 @@ inline U8x16 SlideLanes(U8x16 low, U8x16 high, size_t n) {
          LookUp(high, Load<U8x16>(detail::SlideIndices.data() + 16 + n));
 }
 
+namespace detail {
+
+// Lane i of vector k of the filler takes lane 16 - Cell + (16 k + i) mod Cell of the 16 bytes that
+// end the row: byte (16 k + i) mod Cell of its last cell.
+template <size_t Cell, size_t Most>
+inline constexpr auto FillerIndices = [] {
+  std::array<uint8_t, Most> indices{};
+  for (size_t i = 0; i < Most; ++i) indices[i] = static_cast<uint8_t>(16 - Cell + i % Cell);
+  return indices;
+}();
+
+inline constexpr auto LaneNumbers = [] {
+  std::array<uint8_t, 16> lanes{};
+  for (size_t i = 0; i < 16; ++i) lanes[i] = static_cast<uint8_t>(i);
+  return lanes;
+}();
+
+}  // namespace detail
+
 // A block on the stack that stands in for the end of a row is written and read in aligned 16-byte
 // vectors, one store for each load: a load that takes its bytes from several narrower stores, or
 // from parts of two, cannot be served from them and waits until they reach the cache.
 //
-// StageFew copies the first `bytes` bytes at `from` into the 16-aligned block of `Most` bytes, and
-// fills the rest of the block with bytes that lie 16, or a multiple of 16 less `bytes`, further
-// back. So where a cell's size divides both 16 and `bytes`, the block holds only whole cells of the
-// row. It reads no byte outside the 16 that end at from + bytes and the `bytes` from `from` on.
-template <size_t Most>
+// StageFew copies the first `bytes` bytes at `from`, whole cells of `Cell` bytes, into the
+// 16-aligned block of `Most` bytes, and fills the rest of the block with copies of the last cell.
+// So the block holds only cells of the row. It reads no byte outside the 16 that end at
+// from + bytes and the `bytes` from `from` on.
+template <size_t Most, size_t Cell>
 void StageFew(uint8_t* block, const uint8_t* from, size_t bytes) {
-  static_assert(Most % 16 == 0);
+  static_assert(Most % 16 == 0 && Cell <= 16);
   const U8x16 last = Load<U8x16>(from + bytes - 16);
+  const auto filler = [](size_t at) {
+    return Load<U8x16>(detail::FillerIndices<Cell, Most>.data() + at);
+  };
   size_t at = 0;
   for (; at + 16 <= bytes; at += 16) Store(block + at, Load<U8x16>(from + at));
   if (at < bytes) {
-    Store(block + at, RotateLanes(last, at + 16 - bytes));
+    // The row's last bytes in the first lanes, then the filler: lane i is lane 16 - n + i of
+    // `last` below n.
+    const auto n = static_cast<char>(bytes - at);
+    const __m128i lanes = Load<U8x16>(detail::LaneNumbers.data()).raw;
+    const __m128i isRow = _mm_cmplt_epi8(lanes, _mm_set1_epi8(n));
+    const __m128i row = _mm_add_epi8(lanes, _mm_set1_epi8(static_cast<char>(16 - n)));
+    const __m128i indices =
+        _mm_or_si128(_mm_and_si128(isRow, row), _mm_andnot_si128(isRow, filler(at).raw));
+    Store(block + at, LookUp(last, U8x16::From(indices)));
     at += 16;
   }
-  for (; at < Most; at += 16) Store(block + at, last);
+  for (; at < Most; at += 16) Store(block + at, LookUp(last, filler(at)));
 }
 
 // Copies the first `bytes` bytes of a 16-aligned block that was written in aligned 16-byte vectors

@@ -290,5 +290,52 @@ TEST(RowWalker, EndsARowOfEveryCountInsideIt) {
   }
 }
 
+// Pixels of `Size` bytes, 48 bytes a block.
+template <int Size>
+struct Pixels48 {
+  using Sample = uint8_t;
+  static constexpr int Pixels = 48 / Size;
+  static constexpr std::array Planes{PlaneShape{Size}};
+  using Vectors = std::array<U8x16, 3>;
+
+  static Vectors Load(const uint8_t* p) { return LoadAll<U8x16, 3>(p); }
+
+  template <StoreMode Mode>
+  static void Store(const Vectors& v, uint8_t* p) {
+    StoreAll(p, v);
+  }
+};
+
+// Copies rows whose pixels count up from their first byte, and notes a pixel in a block that does
+// not: one made of parts of two, which a row's end on the stack must never hold.
+template <int Size>
+void CopyRowsOfWholePixels() {
+  using Layout = Pixels48<Size>;
+  for (int width = 1; width <= 2 * Layout::Pixels + 1; ++width) {
+    std::vector<uint8_t> src(width * Size), dst(src.size());
+    for (size_t i = 0; i < src.size(); ++i) src[i] = static_cast<uint8_t>(i / Size * 7 + i % Size);
+    bool broken = false;
+    const auto step = [&](SrcRow<Layout> in, DstRow<Layout> out) {
+      const auto v = in.Load();
+      std::array<uint8_t, 48> bytes;
+      StoreAll(bytes.data(), v);
+      for (size_t i = 0; i < bytes.size(); ++i) {
+        broken |= bytes[i] != static_cast<uint8_t>(bytes[i - i % Size] + i % Size);
+      }
+      out.template Store<StoreMode::Cached>(v);
+    };
+    ForEachBlock<Layout::Pixels>({0, width}, step, SrcRow<Layout>{{src.data()}},
+                                 DstRow<Layout>{{dst.data()}});
+    EXPECT_FALSE(broken) << "a row of " << width << " pixels of " << Size << " bytes";
+    EXPECT_EQ(dst, src) << "a row of " << width << " pixels of " << Size << " bytes";
+  }
+}
+
+TEST(RowWalker, FillsTheEndOfARowWithWholePixelsOfIt) {
+  CopyRowsOfWholePixels<3>();
+  CopyRowsOfWholePixels<6>();
+  CopyRowsOfWholePixels<12>();
+}
+
 }  // namespace
 }  // namespace ovk
