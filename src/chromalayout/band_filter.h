@@ -73,7 +73,7 @@ void LumaRow(Forms<Vector, Scalar> forms, int width, const uint8_t* a, const uin
     ForEachBlock<16, OverlappedEnd>(columns, step, In<Bytes>(a), In<Bytes>(b), In<Bytes>(d),
                                     Out<Bytes>(out));
   };
-  run(Scalar{}, Columns::TailFirst(forms.split, width));
+  run(Scalar{}, {forms.split, width, 0});
   run(Vector{}, {0, forms.split});
 }
 
@@ -93,7 +93,7 @@ void ChromaRow(Forms<Vector, Scalar> forms, int samples, const uint8_t* p, const
     ForEachBlock<16, OverlappedEnd>(columns, step, In<Pairs>(p), In<Pairs>(q), Out<Bytes>(cb),
                                     Out<Bytes>(cr));
   };
-  run(Scalar{}, Columns::TailFirst(forms.split, samples));
+  run(Scalar{}, {forms.split, samples, 0});
   run(Vector{}, {0, forms.split});
 }
 
@@ -115,7 +115,7 @@ void PackedRow(int split, int width, const uint8_t* a, const uint8_t* b, const u
                                     In<ChromaPairsOfPixels>(p), In<ChromaPairsOfPixels>(q),
                                     Out<PackedPixels>(out));
   };
-  run(LumaScalar{}, ChromaScalar{}, Columns::TailFirst(split, width));
+  run(LumaScalar{}, ChromaScalar{}, {split, width, 0});
   run(LumaVector{}, ChromaVector{}, {0, split});
 }
 

@@ -69,12 +69,12 @@ void UpsampleRow(Plane<const uint8_t> src, int row, int width, Plane<uint8_t> ds
   const OutPairs e = RowOf<OutPairs>(dst, evenRow);
   uint8_t* even = e.planes[0];
   if (belowRow == nullptr) {
-    UpsampleColumns<MeanDown>(Columns::TailFirst(split, last), s, t, e);
+    UpsampleColumns<MeanDown>({split, last, 0}, s, t, e);
     UpsampleColumns<MeanUp>({0, split}, s, t, e);
   } else {
     const In u = RowOf(src, *belowRow), v = RowOf(src, *belowRow, 1);
     const OutPairs o = RowOf<OutPairs>(dst, evenRow + 1);
-    UpsampleColumns<MeanDown>(Columns::TailFirst(split, last), s, t, u, v, e, o);
+    UpsampleColumns<MeanDown>({split, last, 0}, s, t, u, v, e, o);
     UpsampleColumns<MeanUp>({0, split}, s, t, u, v, e, o);
     const uint8_t edge = static_cast<uint8_t>(MeanDown::Of(s.planes[0][last], u.planes[0][last]));
     o.planes[0][2 * last] = o.planes[0][2 * last + 1] = edge;
@@ -134,7 +134,7 @@ void ChromaPlane420To411(Plane<const uint8_t> src, Plane<uint8_t> dst, int heigh
     // The last row has none below it and is repeated.
     const InPairs below = r + 1 < rows ? InPairs{{RowAt(src, r + 1)}} : row;
     const Out upper = RowOf(dst, 2 * r), lower = RowOf(dst, 2 * r + 1);
-    DownsampleColumns<MeanDown>(Columns::TailFirst(split, columns), row, below, upper, lower);
+    DownsampleColumns<MeanDown>({split, columns, 0}, row, below, upper, lower);
     DownsampleColumns<MeanUp>({0, split}, row, below, upper, lower);
   }
 }

@@ -15,20 +15,13 @@
 namespace ovk {
 
 // The columns begin, ..., end - 1. `begin` is the first column of a cell in every plane. Where
-// `reach` lies before `begin`, the rows hold the columns from `reach` on too: a walk may read them,
-// and a column-wise walk end its row with a whole block that takes them (see ColumnWise). It
-// stores only its own columns, unless `remade` says that the caller makes the others again after
-// it.
+// `reach` lies before `begin`, the rows hold the columns from `reach` on too, and the caller makes
+// them again after this walk: a column-wise walk may end its row with a whole block that reaches
+// back into them (see ColumnWise).
 struct Columns {
   int begin;
   int end;
   int reach = begin;
-  bool remade = false;
-
-  // The tail of a row of `end` columns whose first `split` another walk makes afterwards. Where
-  // the tail is shorter than a block, it can so end in the whole block that ends the row, in
-  // place: cheaper than one on the stack, for rows that are short and in the cache.
-  static constexpr Columns TailFirst(int split, int end) { return {split, end, 0, true}; }
 };
 
 // Splits. A row's leading columns get a kernel's body form and the others its tail form; a split
@@ -78,13 +71,13 @@ template <StoreMode Mode>
 constexpr StorePlan StreamedBlocksInOrder{.mode = Mode, .inOrder = true};
 
 // A plan for a step that makes each column from the same columns of its rows alone. A row's
-// partial end is then the whole block that ends the row, which makes some columns before it again:
-// stored where it lies, where those columns are the walk's own and it stores plainly, and otherwise
-// made with the destinations on the stack, of which only the row's last pixels are copied out as
-// the plan says. The walker takes that end where the row holds a whole block of whole cells
-// (counted from the columns' `reach`), every layout owns the bytes of its last cell, and no row
-// that the walk writes overlaps one that it reads, as in a conversion in place (checked, unless
-// the plan says that its rows lie apart); every other end goes through the stack, as in any walk.
+// partial end is then the whole block that ends the row, which makes some columns of the block
+// before it again: stored where it lies, in a walk that stores plainly, and otherwise made on the
+// stack, of which only the row's last pixels are copied out as the plan says. The walker takes that
+// end where the row holds a whole block of whole cells (counted from the columns' `reach`), every
+// layout owns the bytes of its last cell, and no row that the walk writes overlaps one that it
+// reads, as in a conversion in place (checked, unless the plan says that its rows lie apart);
+// every other end goes through the stack, as in any walk.
 constexpr StorePlan ColumnWise(StorePlan plan) {
   plan.columnWise = true;
   return plan;
@@ -124,12 +117,14 @@ constexpr int StagedBytes(PlaneShape shape) {
   return (BlockBytes<BlockSize>(shape) + 15) / 16 * 16;
 }
 
-// Whether a layout may read and write the spare bytes of a row's last cell.
+// Whether every cell of a layout takes part whole, with no spare bytes.
 template <class Layout>
-constexpr bool OwnsLastCell = std::ranges::all_of(Layout::Planes, &PlaneShape::spareIsOurs);
+constexpr bool WholeCells = std::ranges::all_of(Layout::Planes, [](PlaneShape shape) {
+  return shape.spareBytes == 0;
+});
 
 // Stands in, on the stack, for a block of which the caller's row holds only the first `count`
-// pixels, after `before` others that the rows hold. A source is copied in at once; a destination is
+// pixels, after `before` pixels of the same walk. A source is copied in at once; a destination is
 // copied out by Flush.
 template <int BlockSize, class Layout, class Byte>
 class PartialBlock {
@@ -162,8 +157,8 @@ class PartialBlock {
   }
 
   // The missing pixels of a source are copies of pixels of the row, so that they raise no
-  // floating-point flag that the row itself would not: where a cell fits in a vector and the rows
-  // hold a vector's bytes up to the row's end, copies of its last cell, made in whole vectors, and
+  // floating-point flag that the row itself would not: where a cell fits in a vector and the walk
+  // holds a vector's bytes up to the row's end, copies of its last cell, made in whole vectors, and
   // otherwise the row's first pixel.
   template <PlaneShape Shape>
   void Fill(uint8_t* block, const uint8_t* row, int before) const {
@@ -215,26 +210,17 @@ class PartialBlock {
 };
 
 // Stands in, on the stack, for a destination's block that ends the row, of which only the last
-// `count` pixels are copied to the row: the others are made where they lie, by this walk or by
-// another. Each plane's block ends at a multiple of 16, so that it is copied out in the vectors
-// that the step stored. Where cells have spare bytes, which a step stores back as it finds them,
-// the block starts as a copy of the row's.
+// `count` pixels are copied to the row: the step makes the others again, and the walk stores them
+// where they lie. Each plane's block ends at a multiple of 16, so that it is copied out in the
+// vectors that the step stored.
 template <int BlockSize, class Layout>
 class BlockEnd {
   static constexpr size_t Count = PlaneCount<Layout>;
 
  public:
-  static_assert(OwnsLastCell<Layout>);
+  static_assert(WholeCells<Layout>);
 
-  BlockEnd(DstRow<Layout> row, int count) : row_(row), count_(count) {
-    Unroll<Count>([&](auto i) {
-      constexpr PlaneShape Shape = Layout::Planes[i];
-      if constexpr (Shape.spareBytes != 0) {
-        constexpr int Bytes = BlockBytes<BlockSize>(Shape);
-        CopyFew<Bytes>(AsRow().planes[i], row.planes[i], Bytes);
-      }
-    });
-  }
+  BlockEnd(DstRow<Layout> row, int count) : row_(row), count_(count) {}
 
   DstRow<Layout> AsRow() {
     return {Generate<Count>([&](auto i) {
@@ -248,24 +234,19 @@ class BlockEnd {
   // fill aligned vectors. Returns whether any vector went that way.
   bool Flush(int streamed) const {
     bool any = false;
-    Unroll<Count>([&](auto i) { any |= CopyOut<i>(streamed); });
+    Unroll<Count>([&](auto i) {
+      constexpr PlaneShape Shape = Layout::Planes[i];
+      const int bytes = count_ / Shape.columns * Shape.bytes;
+      const int fast = streamed / Shape.columns * Shape.bytes;
+      uint8_t* end = row_.planes[i] + BlockBytes<BlockSize>(Shape);
+      const uint8_t* blockEnd = planes_[i] + StagedBytes<BlockSize>(Shape);
+      UnstageLast<BlockBytes<BlockSize>(Shape)>(end, blockEnd, bytes - fast);
+      if (fast != 0) any |= CopyPastCache(end - bytes, blockEnd - bytes, fast);
+    });
     return any;
   }
 
  private:
-  // A function of its own, with its arguments in registers: a closure that the compiler leaves out
-  // of line is built in memory, and read back in parts of the stores that built it.
-  template <size_t I>
-  bool CopyOut(int streamed) const {
-    constexpr PlaneShape Shape = Layout::Planes[I];
-    const int bytes = count_ / Shape.columns * Shape.bytes;
-    const int fast = streamed / Shape.columns * Shape.bytes;
-    uint8_t* end = row_.planes[I] + BlockBytes<BlockSize>(Shape);
-    const uint8_t* blockEnd = planes_[I] + StagedBytes<BlockSize>(Shape);
-    UnstageLast<BlockBytes<BlockSize>(Shape)>(end, blockEnd, bytes - fast);
-    return fast != 0 && CopyPastCache(end - bytes, blockEnd - bytes, fast);
-  }
-
   static constexpr int Largest = [] {
     int most = 0;
     for (const PlaneShape shape : Layout::Planes)
@@ -345,6 +326,9 @@ void PrefetchLastLine(const Row<Layout, Byte>& row, Columns columns) {
 template <class Layout>
 constexpr int CellColumns = std::ranges::max(Layout::Planes, {}, &PlaneShape::columns).columns;
 
+template <class Layout>
+constexpr bool OwnsLastCell = std::ranges::all_of(Layout::Planes, &PlaneShape::spareIsOurs);
+
 // Whether a row's last block goes through the stack. Where the row lacks some of its pixels (Whole
 // false), every row does. Where it has them all but perhaps not the bytes past its last cell, a
 // source does, as its loads take whole cells, and so does a destination, unless its stores are
@@ -372,9 +356,9 @@ template <int BlockSize, StoreMode Mode, class Step, class... Rows>
   }
 }
 
-// The last block of a row, of `count` pixels after `before` others that the rows hold. The step
-// stores in the plan's mode only where every destination is in the row. Returns whether a store
-// went past the cache.
+// The last block of a row, of `count` pixels after `before` others of the walk. The step stores in
+// the plan's mode only where every destination is in the row. Returns whether a store went past the
+// cache.
 template <int BlockSize, StorePlan Plan, bool Whole, class Step, class... Layouts, class... Bytes>
 [[gnu::noinline]] bool RunLastBlock(int count, int before, const Step& step,
                                     Row<Layouts, Bytes>... rows) {
@@ -392,6 +376,11 @@ template <int BlockSize, StorePlan Plan, bool Whole, class Step, class... Layout
                                 PartialBlock<BlockSize, Layouts, Bytes>,
                                 BlockInRow<BlockSize, Layouts, Bytes>>(rows, count, before)...);
 }
+
+// Whether the destinations of a row's end can take it as the whole block that ends the row, made on
+// the stack: each writes whole cells.
+template <class... Rows>
+constexpr bool EndsOnTheStack = (... && (IsSourceRow<Rows> || WholeCells<typename Rows::Layout>));
 
 // The last `count` pixels of a row, made as the whole block that ends it, with the sources where
 // they lie and the destinations on the stack. The step stores plainly; returns whether the copy to
@@ -428,30 +417,31 @@ bool ForEachBlock(const Columns& columns, const Step& step, const Rows&... rows)
   constexpr int Cell = std::max({detail::CellColumns<typename Rows::Layout>...});
   const int blocks = (count - HeldBack) / BlockSize;
   const int rest = count - blocks * BlockSize;
+  constexpr bool Overlapped = Plan.columnWise && !HeldBack &&
+                              (Plan.mode == StoreMode::Cached || detail::EndsOnTheStack<Rows...>);
   static_assert(BlockSize % Cell == 0);
-  // Whether the row ends in the whole block that ends it, from column `first`: where it lies, if
-  // its columns are the walk's own or are made again and it stores plainly, and otherwise with the
-  // destinations on the stack.
-  constexpr bool Overlapped = Plan.columnWise && !HeldBack;
-  const int first = columns.end - BlockSize;
-  const bool overlapped =
-      Overlapped && rest != 0 && first >= columns.reach && count % Cell == 0 &&
-      (Plan.apart ||
-       detail::WritesApartFromReads({std::min(columns.begin, first), columns.end}, rows...));
+  // The columns that an overlapped end has the step read and write.
+  const Columns taken{std::min(columns.begin, columns.end - BlockSize), columns.end};
+  const bool overlapped = Overlapped && rest != 0 && taken.begin >= columns.reach &&
+                          count % Cell == 0 &&
+                          (Plan.apart || detail::WritesApartFromReads(taken, rows...));
   if constexpr (Overlapped && Plan.mode == StoreMode::Cached) {
-    if (overlapped && (first >= columns.begin || columns.remade)) {
+    if (overlapped) {
       detail::RunBlocks<BlockSize, Plan.mode>(blocks, rest, step, rows.From(columns.begin)...);
       return false;
     }
   }
   const auto last = [&] {
     if (rest == 0) return false;
-    if constexpr (Overlapped) {
-      if (overlapped) return detail::RunBlockEnd<BlockSize, Plan>(rest, step, rows.From(first)...);
+    if constexpr (Overlapped && Plan.mode != StoreMode::Cached) {
+      if (overlapped) {
+        return detail::RunBlockEnd<BlockSize, Plan>(rest, step,
+                                                    rows.From(columns.end - BlockSize)...);
+      }
     }
     const auto run = [&]<bool Whole>() {
-      return detail::RunLastBlock<BlockSize, Plan, Whole>(rest, columns.end - rest - columns.reach,
-                                                          step, rows.From(columns.end - rest)...);
+      return detail::RunLastBlock<BlockSize, Plan, Whole>(rest, count - rest, step,
+                                                          rows.From(columns.end - rest)...);
     };
     if constexpr (HeldBack) {
       if (rest == BlockSize) return run.template operator()<true>();
@@ -505,15 +495,15 @@ void MapRowWith(SrcRow<From> src, DstRow<To> dst, int width, const Form& form) {
   MapColumns(form, src, dst, {0, width});
 }
 
-// The row kernel of a conversion whose forms have no parameters. Where the row has fewer tail
-// columns than a block, the tail form may read body pixels to end the row in a whole block, except
-// in samples of floating point: there it could raise a flag that the row's own forms do not.
+// The row kernel of a conversion whose forms have no parameters. The body goes first, so that the
+// row is read from its start to its end, as the processor's prefetching expects of a row that comes
+// from memory: a tail that went first would wait for the memory. A tail shorter than a block then
+// ends on the stack.
 template <class From, class To, class Body, Split BodyWidth = WholeRow, class Tail = Body>
 void MapRow(SrcRow<From> src, DstRow<To> dst, int width) {
   const int body = BodyWidth(width);
-  const int reach = std::is_floating_point_v<typename From::Sample> ? body : 0;
   MapColumns(Body{}, src, dst, {0, body});
-  MapColumns(Tail{}, src, dst, {body, width, reach});
+  MapColumns(Tail{}, src, dst, {body, width});
 }
 
 // Calls piece(first, length) for pieces of at most Longest that run, in order, through the `count`

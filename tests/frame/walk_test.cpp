@@ -160,29 +160,6 @@ struct LumaAndPairs {
   }
 };
 
-// Pixels of four bytes whose fourth takes no part, 4 a block: a store puts back the fourth byte
-// that it finds, as where a destination keeps its alpha.
-struct ThreeOfFour {
-  using Sample = uint8_t;
-  static constexpr int Pixels = 4;
-  static constexpr std::array Planes{PlaneShape{.bytes = 4, .spareBytes = 1}};
-  using Vectors = std::array<U8x16, 1>;
-
-  // The fourth bytes of a load are ones.
-  static Vectors Load(const uint8_t* p) {
-    return {(ovk::Load<U8x16>(p) & ~Fourth()) | (Fourth() & U8x16(1))};
-  }
-
-  template <StoreMode Mode>
-  static void Store(const Vectors& v, uint8_t* p) {
-    ovk::Store(p, (v[0] & ~Fourth()) | (ovk::Load<U8x16>(p) & Fourth()));
-  }
-
-  static U8x16 Fourth() {
-    return Permute(~U8x16(0), [](int i) { return i % 4 == 3 ? i : -1; });
-  }
-};
-
 // Each byte plus a number, so that a column made twice in place, or by the wrong form, shows. Notes
 // whether it saw a zero byte, which the rows below do not hold.
 struct Add {
@@ -200,9 +177,8 @@ struct Add {
   bool* sawZero;
 };
 
-// 1 to 253, so that no byte is zero, even with two added.
 constexpr uint8_t Pattern(size_t plane, int byte) {
-  return static_cast<uint8_t>((byte * 7 + plane * 3) % 253 + 1);
+  return static_cast<uint8_t>(byte * 7 + plane * 3 + 1);
 }
 
 // The planes of one image, each in a page of its own between inaccessible ones, either ending at
@@ -230,33 +206,28 @@ struct GuardedRows {
 };
 
 // Adds two to every byte of the first `split` columns of a row of `width` pixels and one to the
-// others, in place or from another image. As in MapRow, the others go second, in a walk that may
-// read the first to end the row, but must not write them; or, as in the chroma resampling, first,
-// in a walk that may write some of the first too, which the second then makes again. Spare bytes
-// must keep their value.
-template <class Layout, StorePlan Plan>
-void AddToEveryByte(int width, int split, bool atEnd, bool inPlace, bool tailFirst = false) {
-  using Rows = GuardedRows<Layout>;
+// others, in place or from another image. As in the chroma resampling, the others go first, in a
+// walk that may reach back into the first.
+template <StorePlan Plan>
+void AddToEveryByte(int width, int split, bool atEnd, bool inPlace) {
+  using Rows = GuardedRows<LumaAndPairs>;
   Rows src(width, atEnd), other(width, atEnd);
   const Rows& dst = inPlace ? src : other;
-  const SrcRow<Layout> in{
-      Generate<Rows::Count>([&](auto i) -> const uint8_t* { return src.planes[i]; })};
-  const DstRow<Layout> out{dst.planes};
+  const SrcRow<LumaAndPairs> in{{src.planes[0], src.planes[1]}};
+  const DstRow<LumaAndPairs> out{dst.planes};
   bool sawZero = false;
-  if (tailFirst) MapColumns<Plan>(Add{1, &sawZero}, in, out, Columns::TailFirst(split, width));
+  MapColumns<Plan>(Add{1, &sawZero}, in, out, {split, width, 0});
   MapColumns<Plan>(Add{2, &sawZero}, in, out, {0, split});
-  if (!tailFirst) MapColumns<Plan>(Add{1, &sawZero}, in, out, {split, width, 0});
   const auto where = [&] {
     return testing::Message() << "a row of " << width << " split at " << split
                               << (atEnd ? ", ending" : ", starting") << " at a page"
-                              << (inPlace ? ", in place" : "") << (tailFirst ? ", tail first" : "");
+                              << (inPlace ? ", in place" : "");
   };
   EXPECT_FALSE(sawZero) << "the step read a byte that is no pixel of " << where();
   for (size_t i = 0; i < Rows::Count; ++i) {
-    const PlaneShape shape = Layout::Planes[i];
+    const PlaneShape shape = LumaAndPairs::Planes[i];
     for (int b = 0; b < Rows::Bytes(i, width); ++b) {
-      const bool spare = b % shape.bytes >= shape.bytes - shape.spareBytes;
-      const int added = spare ? 0 : b / shape.bytes * shape.columns < split ? 2 : 1;
+      const int added = b / shape.bytes * shape.columns < split ? 2 : 1;
       ASSERT_EQ(dst.planes[i][b], static_cast<uint8_t>(Pattern(i, b) + added))
           << "plane " << i << ", byte " << b << " of " << where();
     }
@@ -264,27 +235,22 @@ void AddToEveryByte(int width, int split, bool atEnd, bool inPlace, bool tailFir
 }
 
 TEST(RowWalker, EndsARowOfEveryCountInsideIt) {
-  // A row shorter than a block ends on the stack. In a longer one the block that ends the row takes
-  // the end, unless the walk is in place: in the row, where its columns are the walk's own or are
-  // made again and the walk stores plainly, and otherwise with the destinations on the stack.
-  // Reading or writing past either end of a row ends the process, and the pixels that the stack
-  // adds are pixels of the row. Split at half the row, the tails of 17 to 33 pixels end in a block
-  // that takes columns of the first half; split before the last pixel or two, every row of a block
-  // or more does. OverlappedEnd takes rows to lie apart, so it is not run in place.
+  // Up to a block, the end goes through the stack; past it, the block that ends the row takes it,
+  // in the row or, where the walk streams, on the stack, unless the walk is in place. Reading or
+  // writing past either end of a row ends the process, and the pixels that the stack adds are
+  // pixels of the row. Split at half the row, the tails of 17 to 33 pixels reach back into the
+  // first half; split before the last pixel or two, every row of a block or more does.
+  // OverlappedEnd takes rows to lie apart, so it is not run in place.
   constexpr StorePlan Streamed = ColumnWise(StreamedBlocks<StoreMode::Streaming>);
   for (int width = 1; width <= 2 * 32 + 1; ++width) {
     for (const int split : {0, width / 4 * 2, (width - 1) / 2 * 2}) {
       for (const bool atEnd : {false, true}) {
         for (const bool inPlace : {false, true}) {
-          AddToEveryByte<LumaAndPairs, CachedStores>(width, split, atEnd, inPlace);
-          AddToEveryByte<LumaAndPairs, ColumnWise(CachedStores)>(width, split, atEnd, inPlace);
-          AddToEveryByte<LumaAndPairs, Streamed>(width, split, atEnd, inPlace);
-          AddToEveryByte<ThreeOfFour, ColumnWise(CachedStores)>(width, split, atEnd, inPlace);
-          AddToEveryByte<LumaAndPairs, ColumnWise(CachedStores)>(width, split, atEnd, inPlace,
-                                                                 true);
+          AddToEveryByte<CachedStores>(width, split, atEnd, inPlace);
+          AddToEveryByte<ColumnWise(CachedStores)>(width, split, atEnd, inPlace);
+          AddToEveryByte<Streamed>(width, split, atEnd, inPlace);
         }
-        AddToEveryByte<LumaAndPairs, OverlappedEnd>(width, split, atEnd, false);
-        AddToEveryByte<LumaAndPairs, OverlappedEnd>(width, split, atEnd, false, true);
+        AddToEveryByte<OverlappedEnd>(width, split, atEnd, false);
       }
     }
   }
