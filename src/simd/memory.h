@@ -136,12 +136,6 @@ inline constexpr auto FillerIndices = [] {
   return indices;
 }();
 
-inline constexpr auto LaneNumbers = [] {
-  std::array<uint8_t, 16> lanes{};
-  for (size_t i = 0; i < 16; ++i) lanes[i] = static_cast<uint8_t>(i);
-  return lanes;
-}();
-
 }  // namespace detail
 
 // A block on the stack that stands in for the end of a row is written and read in aligned 16-byte
@@ -162,15 +156,8 @@ void StageFew(uint8_t* block, const uint8_t* from, size_t bytes) {
   size_t at = 0;
   for (; at + 16 <= bytes; at += 16) Store(block + at, Load<U8x16>(from + at));
   if (at < bytes) {
-    // The row's last bytes in the first lanes, then the filler: lane i is lane 16 - n + i of
-    // `last` below n.
-    const auto n = static_cast<char>(bytes - at);
-    const __m128i lanes = Load<U8x16>(detail::LaneNumbers.data()).raw;
-    const __m128i isRow = _mm_cmplt_epi8(lanes, _mm_set1_epi8(n));
-    const __m128i row = _mm_add_epi8(lanes, _mm_set1_epi8(static_cast<char>(16 - n)));
-    const __m128i indices =
-        _mm_or_si128(_mm_and_si128(isRow, row), _mm_andnot_si128(isRow, filler(at).raw));
-    Store(block + at, LookUp(last, U8x16::From(indices)));
+    // The row's last bytes, then the filler from the first byte of a cell: `bytes` is whole cells.
+    Store(block + at, SlideLanes(last, LookUp(last, filler(0)), at + 16 - bytes));
     at += 16;
   }
   for (; at < Most; at += 16) Store(block + at, LookUp(last, filler(at)));

@@ -256,27 +256,12 @@ TEST(RowWalker, EndsARowOfEveryCountInsideIt) {
   }
 }
 
-// Pixels of `Size` bytes, 48 bytes a block.
-template <int Size>
-struct Pixels48 {
-  using Sample = uint8_t;
-  static constexpr int Pixels = 48 / Size;
-  static constexpr std::array Planes{PlaneShape{Size}};
-  using Vectors = std::array<U8x16, 3>;
-
-  static Vectors Load(const uint8_t* p) { return LoadAll<U8x16, 3>(p); }
-
-  template <StoreMode Mode>
-  static void Store(const Vectors& v, uint8_t* p) {
-    StoreAll(p, v);
-  }
-};
-
-// Copies rows whose pixels count up from their first byte, and notes a pixel in a block that does
-// not: one made of parts of two, which a row's end on the stack must never hold.
+// Copies rows whose pixels of `Size` bytes count up from their first byte, 48 bytes a block, and
+// notes a pixel in a block that does not: one made of parts of two, which a row's end on the stack
+// must never hold.
 template <int Size>
 void CopyRowsOfWholePixels() {
-  using Layout = Pixels48<Size>;
+  using Layout = Cells<Size, 48 / Size>;
   for (int width = 1; width <= 2 * Layout::Pixels + 1; ++width) {
     std::vector<uint8_t> src(width * Size), dst(src.size());
     for (size_t i = 0; i < src.size(); ++i) src[i] = static_cast<uint8_t>(i / Size * 7 + i % Size);
