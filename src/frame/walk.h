@@ -9,6 +9,7 @@
 #include <cstring>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "frame/image.h"
 
@@ -295,7 +296,7 @@ inline constexpr bool IsSourceRow<Row<Layout, Byte>> = IsSource<Byte>;
 // Whether no plane that the walk writes shares a byte of `columns` with one that it reads, so that
 // a column made again reads what it read the first time.
 template <class... Rows>
-bool WritesApartFromReads(Columns columns, const Rows&... rows) {
+[[gnu::always_inline]] inline bool WritesApartFromReads(Columns columns, const Rows&... rows) {
   using All = std::tuple<Rows...>;
   const std::tuple extents{Extents(rows, columns)...};
   bool apart = true;
@@ -337,31 +338,91 @@ template <bool Whole, StoreMode Mode, class Layout, class Byte>
 constexpr bool Staged =
     !Whole || (!OwnsLastCell<Layout> && (IsSource<Byte> || Mode != StoreMode::StreamingMasked));
 
-// Out of line so that whole and partial blocks share one copy of the step's code, and with its
-// arguments by value so that the compiler knows that no store can change them. Where `overlapped`
-// is not 0, one more block follows that ends that many columns past the last whole one, so that
-// it makes some of their columns again.
+// A row travels into a function of its own as its planes' addresses, and its layout where that
+// holds values (an alpha to fill in), each in a register or a stack slot of its own. A row passed
+// whole is built in memory, where the caller may have written it in other pieces than the callee
+// reads it in, and a load that does not find its bytes in one earlier store waits until they reach
+// the cache.
+template <class Layout, class Byte>
+auto Unpacked(const Row<Layout, Byte>& row) {
+  const auto planes = std::apply([](auto... plane) { return std::tuple{plane...}; }, row.planes);
+  if constexpr (std::is_empty_v<Layout>) {
+    return planes;
+  } else {
+    return std::tuple_cat(planes, std::tuple{row.layout});
+  }
+}
+
+// The row of type Row made again from its unpacked arguments, which begin at `First` in `passed`.
+template <class Row, size_t First, class Passed>
+Row Repacked(const Passed& passed) {
+  using Layout = typename Row::Layout;
+  const auto planes =
+      Generate<PlaneCount<Layout>>([&](auto i) { return std::get<First + i>(passed); });
+  if constexpr (std::is_empty_v<Layout>) {
+    return {planes};
+  } else {
+    return {planes, std::get<First + PlaneCount<Layout>>(passed)};
+  }
+}
+
+// Calls part(values..., rows...) in a function of its own, to which the values and the rows travel
+// unpacked, one by one, and in which all that it calls is in line. The part goes by value, so that
+// the compiler knows that no store of the rows can change what it holds.
+template <size_t Values, class... Rows>
+struct Apart {
+  // Where each row's arguments begin.
+  static constexpr std::array<size_t, sizeof...(Rows)> First = [] {
+    const std::array<size_t, sizeof...(Rows)> sizes{
+        (PlaneCount<typename Rows::Layout> + !std::is_empty_v<typename Rows::Layout>)...};
+    std::array<size_t, sizeof...(Rows)> first{Values};
+    for (size_t r = 1; r < first.size(); ++r) first[r] = first[r - 1] + sizes[r - 1];
+    return first;
+  }();
+
+  template <class Part, class... Passed>
+  [[gnu::noinline, gnu::flatten]] static auto Call(Part part, Passed... passed) {
+    const std::tuple all{passed...};
+    return [&]<size_t... V, size_t... R>(std::index_sequence<V...>, std::index_sequence<R...>) {
+      return part(std::get<V>(all)..., Repacked<Rows, First[R]>(all)...);
+    }
+    (std::make_index_sequence<Values>{}, std::index_sequence_for<Rows...>{});
+  }
+};
+
+template <class Part, class... Values, class... Rows>
+auto CallApart(const Part& part, std::tuple<Values...> values, const Rows&... rows) {
+  return std::apply(
+      [&](auto... passed) { return Apart<sizeof...(Values), Rows...>::Call(part, passed...); },
+      std::tuple_cat(values, Unpacked(rows)...));
+}
+
+// `blocks` blocks, out of line so that whole and partial blocks share one copy of the step's code.
+// Where `overlapped` is not 0, one more block follows that ends that many columns past the last
+// whole one, so that it makes some of their columns again.
 // The rows are advanced plane by plane: rebuilding a whole row each time leaves the compiler a
 // copy of it in memory, which the next step then reads back.
 template <int BlockSize, StoreMode Mode, class Step, class... Rows>
-[[gnu::noinline, gnu::flatten]] void RunBlocks(int blocks, int overlapped, Step step,
-                                               Rows... rows) {
-  for (; blocks > 0; --blocks) {
-    RunStep<Mode>(step, rows...);
-    (rows.Advance(BlockSize), ...);
-  }
-  if (overlapped != 0) {
-    (rows.Advance(overlapped - BlockSize), ...);
-    RunStep<Mode>(step, rows...);
-  }
+void RunBlocks(int blocks, int overlapped, const Step& step, const Rows&... rows) {
+  CallApart(
+      [step](int left, int extra, Rows... row) {
+        for (; left > 0; --left) {
+          RunStep<Mode>(step, row...);
+          (row.Advance(BlockSize), ...);
+        }
+        if (extra != 0) {
+          (row.Advance(extra - BlockSize), ...);
+          RunStep<Mode>(step, row...);
+        }
+      },
+      std::tuple{blocks, overlapped}, rows...);
 }
 
 // The last block of a row, of `count` pixels after `before` others of the walk. The step stores in
 // the plan's mode only where every destination is in the row. Returns whether a store went past the
 // cache.
 template <int BlockSize, StorePlan Plan, bool Whole, class Step, class... Layouts, class... Bytes>
-[[gnu::noinline]] bool RunLastBlock(int count, int before, const Step& step,
-                                    Row<Layouts, Bytes>... rows) {
+bool RunLastBlock(int count, int before, const Step& step, Row<Layouts, Bytes>... rows) {
   constexpr bool StoresInRow =
       ((IsSource<Bytes> || !Staged<Whole, Plan.mode, Layouts, Bytes>)&&...);
   constexpr StoreMode Mode = StoresInRow ? Plan.mode : StoreMode::Cached;
@@ -397,6 +458,51 @@ bool RunBlockEnd(int count, const Step& step, Row<Layouts, Bytes>... rows) {
                                 BlockEnd<BlockSize, Layouts>>(rows, count)...);
 }
 
+// Whether a walk's end may be the whole block that ends the row (see ColumnWise).
+template <StorePlan Plan, class... Rows>
+constexpr bool MayOverlap = Plan.columnWise && (OwnsLastCell<typename Rows::Layout> && ...) &&
+                            (Plan.mode == StoreMode::Cached || EndsOnTheStack<Rows...>);
+
+// Whether this walk's end is: the row holds a whole block of whole cells before its end, and no
+// row that the walk writes shares a byte of that block with one that it reads.
+template <int BlockSize, StorePlan Plan, class... Rows>
+bool EndsOverlapped(const Columns& columns, const Rows&... rows) {
+  constexpr int Cell = std::max({CellColumns<typename Rows::Layout>...});
+  static_assert(BlockSize % Cell == 0);
+  const Columns taken{std::min(columns.begin, columns.end - BlockSize), columns.end};
+  return taken.begin >= columns.reach && (columns.end - columns.begin) % Cell == 0 &&
+         (Plan.apart || WritesApartFromReads(taken, rows...));
+}
+
+// The `rest` pixels that end a walk of `columns`, after its whole blocks, where they cannot go with
+// them in one loop.
+template <int BlockSize, StorePlan Plan, class Step, class... Rows>
+bool EndOfRow(Columns columns, int rest, const Step& step, const Rows&... rows) {
+  if constexpr (MayOverlap<Plan, Rows...> && Plan.mode != StoreMode::Cached) {
+    if (EndsOverlapped<BlockSize, Plan>(columns, rows...)) {
+      return RunBlockEnd<BlockSize, Plan>(rest, step, rows.From(columns.end - BlockSize)...);
+    }
+  }
+  const auto run = [&]<bool Whole>() {
+    return RunLastBlock<BlockSize, Plan, Whole>(rest, columns.end - columns.begin - rest, step,
+                                                rows.From(columns.end - rest)...);
+  };
+  if constexpr (!(OwnsLastCell<typename Rows::Layout> && ...)) {
+    if (rest == BlockSize) return run.template operator()<true>();
+  }
+  return run.template operator()<false>();
+}
+
+// The same out of line, as every row ends so, with the rows and the counts unpacked.
+template <int BlockSize, StorePlan Plan, class Step, class... Rows>
+bool RunEnd(const Columns& columns, int rest, const Step& step, const Rows&... rows) {
+  return CallApart(
+      [&step](int begin, int end, int reach, int left, const Rows&... row) {
+        return EndOfRow<BlockSize, Plan>({begin, end, reach}, left, step, row...);
+      },
+      std::tuple{columns.begin, columns.end, columns.reach, rest}, rows...);
+}
+
 }  // namespace detail
 
 // Calls step(rows...) for each block of `BlockSize` pixels in `columns`, with every row moved to
@@ -414,39 +520,16 @@ bool ForEachBlock(const Columns& columns, const Step& step, const Rows&... rows)
   if (count <= 0) return false;
 
   constexpr bool HeldBack = !(detail::OwnsLastCell<typename Rows::Layout> && ...);
-  constexpr int Cell = std::max({detail::CellColumns<typename Rows::Layout>...});
   const int blocks = (count - HeldBack) / BlockSize;
   const int rest = count - blocks * BlockSize;
-  constexpr bool Overlapped = Plan.columnWise && !HeldBack &&
-                              (Plan.mode == StoreMode::Cached || detail::EndsOnTheStack<Rows...>);
-  static_assert(BlockSize % Cell == 0);
-  // The columns that an overlapped end has the step read and write.
-  const Columns taken{std::min(columns.begin, columns.end - BlockSize), columns.end};
-  const bool overlapped = Overlapped && rest != 0 && taken.begin >= columns.reach &&
-                          count % Cell == 0 &&
-                          (Plan.apart || detail::WritesApartFromReads(taken, rows...));
-  if constexpr (Overlapped && Plan.mode == StoreMode::Cached) {
-    if (overlapped) {
+  if constexpr (detail::MayOverlap<Plan, Rows...> && Plan.mode == StoreMode::Cached) {
+    if (rest != 0 && detail::EndsOverlapped<BlockSize, Plan>(columns, rows...)) {
       detail::RunBlocks<BlockSize, Plan.mode>(blocks, rest, step, rows.From(columns.begin)...);
       return false;
     }
   }
   const auto last = [&] {
-    if (rest == 0) return false;
-    if constexpr (Overlapped && Plan.mode != StoreMode::Cached) {
-      if (overlapped) {
-        return detail::RunBlockEnd<BlockSize, Plan>(rest, step,
-                                                    rows.From(columns.end - BlockSize)...);
-      }
-    }
-    const auto run = [&]<bool Whole>() {
-      return detail::RunLastBlock<BlockSize, Plan, Whole>(rest, count - rest, step,
-                                                          rows.From(columns.end - rest)...);
-    };
-    if constexpr (HeldBack) {
-      if (rest == BlockSize) return run.template operator()<true>();
-    }
-    return run.template operator()<false>();
+    return rest != 0 && detail::RunEnd<BlockSize, Plan>(columns, rest, step, rows...);
   };
   const auto whole = [&] {
     if (blocks == 0) return false;
