@@ -256,6 +256,47 @@ TEST(RowWalker, EndsARowOfEveryCountInsideIt) {
   }
 }
 
+// A layout that holds a value, as one that fills in alpha does, and stores it over every byte. It
+// stores plainly in every mode.
+struct Filled {
+  using Sample = uint8_t;
+  static constexpr int Pixels = 16;
+  static constexpr std::array Planes{PlaneShape{1}};
+
+  static U8x16 Load(const uint8_t* p) { return ovk::Load<U8x16>(p); }
+
+  template <StoreMode Mode>
+  void Store(U8x16, uint8_t* p) const {
+    ovk::Store(p, U8x16(value));
+  }
+
+  uint8_t value = 0;
+};
+
+TEST(RowWalker, TakesALayoutsValuesToEveryBlock) {
+  // The walker hands rows on plane by plane; a layout's values go with them, to the whole blocks
+  // and to the row's end: on the stack, as the block that ends the row, or that block on the stack.
+  const auto step = []<StoreMode Mode>(SrcRow<Filled> in, DstRow<Filled> out) {
+    out.template Store<Mode>(in.Load());
+  };
+  const auto walk = [&]<StorePlan Plan>(int width) {
+    const std::vector<uint8_t> src(width, 1);
+    std::vector<uint8_t> dst(width);
+    ForEachBlock<Filled::Pixels, Plan>({0, width}, step, SrcRow<Filled>{{src.data()}},
+                                       DstRow<Filled>{{dst.data()}, {9}});
+    return dst;
+  };
+  for (int width = 1; width <= 2 * Filled::Pixels + 1; ++width) {
+    const std::vector<uint8_t> filled(width, 9);
+    EXPECT_EQ(walk.template operator()<CachedStores>(width), filled) << "a row of " << width;
+    EXPECT_EQ(walk.template operator()<ColumnWise(CachedStores)>(width), filled)
+        << "a row of " << width << ", overlapped";
+    EXPECT_EQ(walk.template operator()<ColumnWise(StreamedBlocks<StoreMode::Streaming>)>(width),
+              filled)
+        << "a row of " << width << ", streamed";
+  }
+}
+
 // Copies rows whose pixels of `Size` bytes count up from their first byte, 48 bytes a block, and
 // notes a pixel in a block that does not: one made of parts of two, which a row's end on the stack
 // must never hold.
