@@ -34,7 +34,7 @@ struct Stucki {
 // The error that reaches a pixel. `a`, `b` and `c` give the errors of the row above, the row two
 // above and the current row at an offset from the pixel.
 template <class Pair, class F, class Above, class Current>
-F GatherFloydSteinberg(const Above& a, const Current& c) {
+[[gnu::always_inline]] inline F GatherFloydSteinberg(const Above& a, const Current& c) {
   const F g = Pair::CanRoundLevels ? ((Lanes<F>(3.0f) * a(1) + Lanes<F>(5.0f) * a(0)) + a(-1))
                                    : ((Lanes<F>(3.0f) * a(1) + a(-1)) + Lanes<F>(5.0f) * a(0));
   return (g + Lanes<F>(7.0f) * c(-1)) * Lanes<F>(0.0625f);
@@ -42,7 +42,7 @@ F GatherFloydSteinberg(const Above& a, const Current& c) {
 
 // Each P_i gathers the three rows at x - 2 + i, the two rightmost of the current row being absent.
 template <class Weights, class F, class TwoAbove, class Above, class Current>
-F GatherTwoRows(const TwoAbove& b, const Above& a, const Current& c) {
+[[gnu::always_inline]] inline F GatherTwoRows(const TwoAbove& b, const Above& a, const Current& c) {
   using W = Weights;
   const auto p = [&](int i) {
     return Lanes<F>(W::Two[i]) * b(i - 2) + Lanes<F>(W::Above[i]) * a(i - 2);
