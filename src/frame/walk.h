@@ -374,7 +374,7 @@ struct Apart {
   // Where each row's arguments begin.
   static constexpr std::array<size_t, sizeof...(Rows)> First = [] {
     const std::array<size_t, sizeof...(Rows)> sizes{
-        (PlaneCount<typename Rows::Layout> + !std::is_empty_v<typename Rows::Layout>)...};
+        std::tuple_size_v<decltype(Unpacked(std::declval<const Rows&>()))>...};
     std::array<size_t, sizeof...(Rows)> first{Values};
     for (size_t r = 1; r < first.size(); ++r) first[r] = first[r - 1] + sizes[r - 1];
     return first;
