@@ -96,13 +96,18 @@ struct AC4Untouched : AC4<T> {
   static constexpr std::array Planes{
       PlaneShape{.bytes = 4 * sizeof(T), .spareBytes = sizeof(T), .spareIsOurs = false}};
 
+  // Each pixel takes its first two samples in one store and its third in another, straight from
+  // the registers.
   template <StoreMode Mode>
   static void Store(const Triple<Vec<T>>& pixels, uint8_t* samples) {
     static_assert(Mode == StoreMode::Cached);
-    alignas(16) uint8_t whole[64];
-    C4<T>::template Store<Mode>({pixels[0], pixels[1], pixels[2], pixels[2]}, whole);
+    constexpr int Sample = sizeof(T), Two = 2 * Sample, Half = Vec<T>::Lanes / 2;
+    const Vec<T> low = ZipLow(pixels[0], pixels[1]), high = ZipHigh(pixels[0], pixels[1]);
+    const Vec<T> third = pixels[2];
     Unroll<Vec<T>::Lanes>([&](auto i) {
-      std::memcpy(samples + i * 4 * sizeof(T), whole + i * 4 * sizeof(T), 3 * sizeof(T));
+      uint8_t* const pixel = samples + i * 4 * Sample;
+      StorePart<i % Half * Two, Two>(pixel, i < Half ? low : high);
+      StorePart<i * Sample, Sample>(pixel + Two, third);
     });
   }
 };

@@ -70,6 +70,28 @@ void StoreLow(uint8_t* address, Vec<T> v) {
   if constexpr (Bytes == 8) _mm_storeu_si64(address, As<U8x16>(v).raw);
 }
 
+// Writes bytes `First` to `First` + `Bytes` - 1 of a vector, straight from the register.
+template <int First, int Bytes, class T>
+void StorePart(uint8_t* address, Vec<T> v) {
+  static_assert(First >= 0 && First + Bytes <= 16);
+  const __m128i bits = As<U8x16>(v).raw;
+  if constexpr (Bytes <= 2 && (First % 2 == 0 || Bytes == 1)) {
+    const auto word = static_cast<uint16_t>(_mm_extract_epi16(bits, First / 2));
+    if constexpr (Bytes == 2) {
+      Store(address, word);
+    } else {
+      *address = static_cast<uint8_t>(word >> (First % 2 * 8));
+    }
+  } else if constexpr (First == 0) {
+    StoreLow<Bytes>(address, v);
+  } else {
+    // A shuffle of whole lanes writes another register, where a shift would need a copy first.
+    static_assert(First % 4 == 0 && (Bytes == 4 || Bytes == 8));
+    constexpr int Lane = First / 4, Next = std::min(Lane + 1, 3);
+    StoreLow<Bytes>(address, U8x16::From(_mm_shuffle_epi32(bits, Lane | Next << 2)));
+  }
+}
+
 inline void StoreFence() { _mm_sfence(); }
 
 // Copies up to `Most` bytes between places that do not overlap, in line: the largest moves that
