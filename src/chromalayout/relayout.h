@@ -46,12 +46,13 @@ struct Same {
   Pixels operator()(Pixels p) const { return p; }
 };
 
+// `apart` says whether the images lie apart (see ImagesApart).
 template <StorePlan Plan, class From, class To, class Form>
-bool MapRow(SrcRow<From> src, DstRow<To> dst, int width, Form form) {
+bool MapRow(SrcRow<From> src, DstRow<To> dst, int width, bool apart, Form form) {
   const auto step = [form]<StoreMode Mode>(SrcRow<From> in, DstRow<To> out) {
     out.template Store<Mode>(form(in.Load()));
   };
-  return ForEachBlock<BlockPixels, ColumnWise(Plan)>({0, width}, step, src, dst);
+  return ForEachBlock<BlockPixels, ColumnWise(Plan)>({0, width, 0, apart}, step, src, dst);
 }
 
 // A row of chroma at 2 columns a sample from two rows at 4, in turns.
@@ -68,25 +69,27 @@ template <StorePlan Plan, class From, class To>
 void RelayoutRows(const SrcImage<From>& src, const DstImage<To>& dst, ImageSize size) {
   constexpr ImageSize In = From::Sampling, Out = To::Sampling;
   static_assert(In.width == Out.width || In.height == 1 || Out.height == 1);
+  const bool apart = ImagesApart(size, src, dst);
   bool streamed = false;
   for (int y = 0; y < size.height; ++y) {
     if (y % Out.height != 0) {
       // The row has no chroma of its own; a packed source still has its luma to give.
       if constexpr (HasLumaPlane<To>) {
-        streamed |= MapRow<Plan>(src[y], dst.template Pick<LumaPlane, 0>()[y], size.width, Same{});
+        streamed |=
+            MapRow<Plan>(src[y], dst.template Pick<LumaPlane, 0>()[y], size.width, apart, Same{});
       }
       continue;
     }
     if constexpr (In.width == Out.width) {
-      streamed |= MapRow<Plan>(src[y], dst[y], size.width, Same{});
+      streamed |= MapRow<Plan>(src[y], dst[y], size.width, apart, Same{});
     } else if constexpr (In.width < Out.width) {
       streamed |= y % In.height == 0
-                      ? MapRow<Plan>(src[y], dst[y], size.width, KeepEveryOther<0>{})
-                      : MapRow<Plan>(src[y], dst[y], size.width, KeepEveryOther<1>{});
+                      ? MapRow<Plan>(src[y], dst[y], size.width, apart, KeepEveryOther<0>{})
+                      : MapRow<Plan>(src[y], dst[y], size.width, apart, KeepEveryOther<1>{});
     } else if constexpr (Out.height > In.height) {
       MergeRows(src[y], src[y + 1], dst[y], size.width);
     } else {
-      streamed |= MapRow<Plan>(src[y], dst[y], size.width, Double{});
+      streamed |= MapRow<Plan>(src[y], dst[y], size.width, apart, Double{});
     }
   }
   if (streamed) StoreFence();

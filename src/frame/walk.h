@@ -18,11 +18,13 @@ namespace ovk {
 // The columns begin, ..., end - 1. `begin` is the first column of a cell in every plane. Where
 // `reach` lies before `begin`, the rows hold the columns from `reach` on too, and the caller makes
 // them again after this walk: a column-wise walk may end its row with a whole block that reaches
-// back into them (see ColumnWise).
+// back into them (see ColumnWise). Where `apart` is set, the caller has found that no row that the
+// walk writes shares a byte with one that it reads (see ImagesApart), so the walk need not look.
 struct Columns {
   int begin;
   int end;
   int reach = begin;
+  bool apart = false;
 };
 
 // Splits. A row's leading columns get a kernel's body form and the others its tail form; a split
@@ -293,12 +295,11 @@ inline constexpr bool IsSourceRow = false;
 template <class Layout, class Byte>
 inline constexpr bool IsSourceRow<Row<Layout, Byte>> = IsSource<Byte>;
 
-// Whether no plane that the walk writes shares a byte of `columns` with one that it reads, so that
-// a column made again reads what it read the first time.
-template <class... Rows>
-[[gnu::always_inline]] inline bool WritesApartFromReads(Columns columns, const Rows&... rows) {
+// Whether no plane of a row that a walk writes shares a byte with a plane of one that it reads,
+// given the bytes that each plane of the rows takes, in their order.
+template <class... Rows, class... Planes>
+[[gnu::always_inline]] inline bool ExtentsApart(const std::tuple<Planes...>& extents) {
   using All = std::tuple<Rows...>;
-  const std::tuple extents{Extents(rows, columns)...};
   bool apart = true;
   Unroll<sizeof...(Rows)>([&](auto w) {
     Unroll<sizeof...(Rows)>([&](auto r) {
@@ -312,6 +313,40 @@ template <class... Rows>
   });
   return apart;
 }
+
+// Whether no plane that the walk writes shares a byte of `columns` with one that it reads, so that
+// a column made again reads what it read the first time.
+template <class... Rows>
+[[gnu::always_inline]] inline bool WritesApartFromReads(Columns columns, const Rows&... rows) {
+  return ExtentsApart<Rows...>(std::tuple{Extents(rows, columns)...});
+}
+
+// The bytes that the rows of `size` take in each plane of an image, from its first row's first
+// byte to its last row's last, whichever way the step goes.
+template <class Layout, class Byte>
+auto Spans(const Image<Layout, Byte>& image, ImageSize size) {
+  const Row<Layout, Byte> top = image[0], bottom = image[size.height - 1];
+  return Generate<PlaneCount<Layout>>([&](auto i) {
+    constexpr PlaneShape Shape = Layout::Planes[i];
+    const auto first = reinterpret_cast<uintptr_t>(top.planes[i]);
+    const auto last = reinterpret_cast<uintptr_t>(bottom.planes[i]);
+    const int64_t cells = (int64_t{size.width} + Shape.columns - 1) / Shape.columns;
+    return Extent{std::min(first, last),
+                  std::max(first, last) + static_cast<uintptr_t>(cells * Shape.bytes)};
+  });
+}
+
+}  // namespace detail
+
+// Whether no plane of a destination shares a byte with a plane of a source anywhere in the rows of
+// `size`, which is not empty: then no row of one meets a row of the other, and a walk over them may
+// say so (Columns::apart) rather than look at every row's end.
+template <class... Layouts, class... Bytes>
+bool ImagesApart(ImageSize size, const Image<Layouts, Bytes>&... images) {
+  return detail::ExtentsApart<Row<Layouts, Bytes>...>(std::tuple{detail::Spans(images, size)...});
+}
+
+namespace detail {
 
 // Asks for the cache line that holds the last byte of each destination, which a streamed walk
 // writes with plain stores: the line may then be on its way while the row's other stores wait.
@@ -471,7 +506,7 @@ bool EndsOverlapped(const Columns& columns, const Rows&... rows) {
   static_assert(BlockSize % Cell == 0);
   const Columns taken{std::min(columns.begin, columns.end - BlockSize), columns.end};
   return taken.begin >= columns.reach && (columns.end - columns.begin) % Cell == 0 &&
-         (Plan.apart || WritesApartFromReads(taken, rows...));
+         (Plan.apart || columns.apart || WritesApartFromReads(taken, rows...));
 }
 
 // The `rest` pixels that end a walk of `columns`, after its whole blocks, where they cannot go with
@@ -497,10 +532,10 @@ bool EndOfRow(Columns columns, int rest, const Step& step, const Rows&... rows) 
 template <int BlockSize, StorePlan Plan, class Step, class... Rows>
 bool RunEnd(const Columns& columns, int rest, const Step& step, const Rows&... rows) {
   return CallApart(
-      [&step](int begin, int end, int reach, int left, const Rows&... row) {
-        return EndOfRow<BlockSize, Plan>({begin, end, reach}, left, step, row...);
+      [&step](int begin, int end, int reach, bool apart, int left, const Rows&... row) {
+        return EndOfRow<BlockSize, Plan>({begin, end, reach, apart}, left, step, row...);
       },
-      std::tuple{columns.begin, columns.end, columns.reach, rest}, rows...);
+      std::tuple{columns.begin, columns.end, columns.reach, columns.apart, rest}, rows...);
 }
 
 }  // namespace detail

@@ -329,5 +329,42 @@ TEST(RowWalker, FillsTheEndOfARowWithWholePixelsOfIt) {
   CopyRowsOfWholePixels<12>();
 }
 
+// A luma plane and a plane whose samples serve 2 x 2 pixels.
+struct LumaAndQuarters {
+  using Sample = uint8_t;
+  static constexpr std::array Planes{PlaneShape{1}, PlaneShape{.columns = 2, .rows = 2}};
+};
+
+TEST(ImagesApart, LooksAtEveryByteOfEveryRowOfEveryPlane) {
+  // 8 x 5 pixels: luma rows of 8 bytes, 16 apart, and three chroma rows of 4 bytes, 8 apart. The
+  // source's chroma takes bytes 1000 to 1019; its luma 0 to 71, or with a step of -16 from byte
+  // 264, 200 to 271. The destination's luma steps down by 16.
+  struct Case {
+    const char* what;
+    int srcLuma, srcStep, dstLuma, dstChroma;
+    bool apart;
+  };
+  const Case cases[] = {
+      {"apart", 0, 16, 500, 1500, true},
+      {"in place", 0, 16, 0, 1000, false},
+      {"luma right after the source's last luma row", 0, 16, 72, 1500, true},
+      {"luma on the last byte of the source's last luma row", 0, 16, 71, 1500, false},
+      {"chroma right after the source's last chroma row", 0, 16, 500, 1020, true},
+      {"chroma on the last byte of the source's last chroma row", 0, 16, 500, 1019, false},
+      {"luma over the source's chroma", 0, 16, 1010, 1500, false},
+      {"luma right before a bottom-up source's last row", 264, -16, 128, 1500, true},
+      {"luma on a bottom-up source's last row", 264, -16, 129, 1500, false},
+      {"luma right after a bottom-up source's first row", 264, -16, 272, 1500, true},
+      {"luma on a bottom-up source's first row", 264, -16, 271, 1500, false},
+  };
+  std::vector<uint8_t> memory(2048);
+  uint8_t* const at = memory.data();
+  for (const Case& c : cases) {
+    const SrcImage<LumaAndQuarters> src(at + c.srcLuma, c.srcStep, at + 1000, 8);
+    const DstImage<LumaAndQuarters> dst(at + c.dstLuma, 16, at + c.dstChroma, 8);
+    EXPECT_EQ(ImagesApart({8, 5}, src, dst), c.apart) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace ovk
