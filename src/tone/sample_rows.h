@@ -2,7 +2,6 @@
 // ordered dither), in blocks of four pixels whose samples are worked in vectors of four.
 #pragma once
 
-#include <cstring>
 #include <type_traits>
 
 #include "frame/walk.h"
@@ -101,9 +100,11 @@ struct PixelBlock {
         if constexpr (S::Contiguous) {
           StoreFour<T>(samples + 4 * i * sizeof(T), levels[i]);
         } else {
-          uint8_t pixel[4 * sizeof(T)];
-          StoreFour<T>(pixel, levels[i]);
-          std::memcpy(samples + 4 * i * sizeof(T), pixel, 3 * sizeof(T));
+          // The first three samples, around the fourth.
+          constexpr int Two = 2 * sizeof(T);
+          const Vec<T> pixel = PackFour<T>(levels[i]);
+          StorePart<0, Two>(samples + 4 * i * sizeof(T), pixel);
+          StorePart<Two, sizeof(T)>(samples + 4 * i * sizeof(T) + Two, pixel);
         }
       }
     }

@@ -114,15 +114,21 @@ auto LoadFour(const uint8_t* samples) {
   }
 }
 
-// Four samples, stored as T in exactly 4 * sizeof(T) bytes, each limited to the range of T. (The
-// levels stay far from the lowest integers, which 16u would not saturate.)
+// Four samples as T in the first 4 * sizeof(T) bytes, each limited to the range of T. (The levels
+// stay far from the lowest integers, which 16u would not saturate.)
+template <class T>
+Vec<T> PackFour(I32x4 v) {
+  if constexpr (sizeof(T) == 1) {
+    return PackSaturated<uint8_t>(Quad<I32x4>{v, v, v, v});
+  } else {
+    return PackSaturated<T>(Pair<I32x4>{v, v});
+  }
+}
+
+// The same stored in exactly 4 * sizeof(T) bytes.
 template <class T>
 void StoreFour(uint8_t* samples, I32x4 v) {
-  if constexpr (sizeof(T) == 1) {
-    StoreLow<4>(samples, PackSaturated<uint8_t>(Quad<I32x4>{v, v, v, v}));
-  } else {
-    StoreLow<8>(samples, PackSaturated<T>(Pair<I32x4>{v, v}));
-  }
+  StoreLow<4 * sizeof(T)>(samples, PackFour<T>(v));
 }
 
 template <class T>
