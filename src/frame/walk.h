@@ -215,7 +215,8 @@ class PartialBlock {
 // Stands in, on the stack, for a destination's block that ends the row, of which only the last
 // `count` pixels are copied to the row: the step makes the others again, and the walk stores them
 // where they lie. Each plane's block ends at a multiple of 16, so that it is copied out in the
-// vectors that the step stored.
+// vectors that the step stored. Where the step runs in line and the copy streams nothing, every
+// access to the block lies at a fixed place in it, and the compiler keeps it in registers.
 template <int BlockSize, class Layout>
 class BlockEnd {
   static constexpr size_t Count = PlaneCount<Layout>;
@@ -484,7 +485,7 @@ constexpr bool EndsOnTheStack = (... && (IsSourceRow<Rows> || WholeCells<typenam
 template <int BlockSize, StorePlan Plan, class Step, class... Layouts, class... Bytes>
 bool RunBlockEnd(int count, const Step& step, Row<Layouts, Bytes>... rows) {
   const auto run = [&](auto&&... blocks) {
-    RunBlocks<BlockSize, StoreMode::Cached>(1, 0, step, blocks.AsRow()...);
+    RunStep<StoreMode::Cached>(step, blocks.AsRow()...);  // in line: see BlockEnd
     bool streamedAny = false;
     ((streamedAny = blocks.Flush(Plan.StreamedTail(count)) || streamedAny), ...);
     return streamedAny;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 #include "simd/shuffle.h"
 #include "simd/vec.h"
@@ -197,19 +198,47 @@ inline void UnstageFew(uint8_t* to, const uint8_t* block, size_t bytes) {
   }
 }
 
+// Writes the last `bytes` bytes of `v`, fewer than 16, to the bytes before `toEnd`, straight from
+// the register: the largest piece that fits, twice, the first from the lanes rotated into place.
+inline void StoreLastFew(uint8_t* toEnd, U8x16 v, size_t bytes) {
+  const U8x16 first = RotateLanes(v, 16 - bytes);
+  if (bytes >= 8) {
+    StorePart<0, 8>(toEnd - bytes, first);
+    StorePart<8, 8>(toEnd - 8, v);
+  } else if (bytes >= 4) {
+    StorePart<0, 4>(toEnd - bytes, first);
+    StorePart<12, 4>(toEnd - 4, v);
+  } else if (bytes >= 2) {
+    StorePart<0, 2>(toEnd - bytes, first);
+    StorePart<14, 2>(toEnd - 2, v);
+  } else if (bytes == 1) {
+    StorePart<15, 1>(toEnd - 1, v);
+  }
+}
+
 // Copies the last `bytes` bytes, fewer than `Block`, before `blockEnd`, a multiple of 16 that ends
 // a block written in aligned 16-byte vectors, to the bytes before `toEnd`, loading each vector of
-// the block whole.
+// the block whole. Every load lies at a fixed distance from `blockEnd`, so that a block on the
+// stack that the caller fills in line can stay in registers.
 template <size_t Block>
 void UnstageLast(uint8_t* toEnd, const uint8_t* blockEnd, size_t bytes) {
-  constexpr size_t Last = std::min<size_t>(Block - 1, 15);
-  if (Block <= 16 || bytes < 16) return CopyFew<Last>(toEnd - bytes, blockEnd - bytes, bytes);
-  size_t at = 16;
-  for (; at <= bytes; at += 16) Store(toEnd - at, Load<U8x16>(blockEnd - at));
-  if (at - 16 < bytes) {
-    const U8x16 low = Load<U8x16>(blockEnd - at), high = Load<U8x16>(blockEnd - at + 16);
-    Store(toEnd - bytes, SlideLanes(low, high, at - bytes));
+  const auto last = [&](size_t k) { return Load<U8x16>(blockEnd - 16 * (k + 1)); };
+  [&]<size_t... K>(std::index_sequence<K...>) {
+    const auto copy = [&]<size_t Vector>(std::integral_constant<size_t, Vector>) {
+      constexpr size_t At = 16 * (Vector + 1);
+      if (bytes >= At) {
+        Store(toEnd - At, last(Vector));
+      } else if (bytes > At - 16) {
+        if constexpr (Vector == 0) {
+          StoreLastFew(toEnd, last(0), bytes);
+        } else {
+          Store(toEnd - bytes, SlideLanes(last(Vector), last(Vector - 1), At - bytes));
+        }
+      }
+    };
+    (copy(std::integral_constant<size_t, K>{}), ...);
   }
+  (std::make_index_sequence<(Block + 15) / 16>{});
 }
 
 // Copies `bytes` bytes, the aligned 16-byte vectors among them with streaming stores and the others
