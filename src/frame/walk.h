@@ -215,8 +215,9 @@ class PartialBlock {
 // Stands in, on the stack, for a destination's block that ends the row, of which only the last
 // `count` pixels are copied to the row: the step makes the others again, and the walk stores them
 // where they lie. Each plane's block ends at a multiple of 16, so that it is copied out in the
-// vectors that the step stored. Where the step runs in line and the copy streams nothing, every
-// access to the block lies at a fixed place in it, and the compiler keeps it in registers.
+// vectors that the step stored. The step runs in line (RunBlockEnd), so where the copy streams
+// nothing, every access to the block lies at a fixed place in it, and the compiler keeps it in
+// registers.
 template <int BlockSize, class Layout>
 class BlockEnd {
   static constexpr size_t Count = PlaneCount<Layout>;

@@ -7,8 +7,8 @@
 namespace ovk::test {
 namespace {
 
-// Copies the last `bytes` of a staged block of `Block` bytes into a row that has marked bytes on
-// both sides of where they go, and checks that exactly those bytes changed.
+// Copies the last `bytes` of a staged block of `Block` bytes, none of them zero, into a zeroed row
+// with room on both sides of where they go, and checks that exactly those bytes changed.
 template <size_t Block>
 void ExpectCopiesTheLastBytesAlone() {
   constexpr size_t Staged = (Block + 15) / 16 * 16, Margin = 32;
@@ -29,7 +29,7 @@ void ExpectCopiesTheLastBytesAlone() {
 }
 
 TEST(UnstageLast, CopiesTheLastBytesOfABlockAndNoOthers) {
-  // One vector or less, whole vectors, and a block that does not end a vector from its start.
+  // One vector or less, whole vectors, and a block whose first vector begins before it.
   ExpectCopiesTheLastBytesAlone<8>();
   ExpectCopiesTheLastBytesAlone<16>();
   ExpectCopiesTheLastBytesAlone<40>();
