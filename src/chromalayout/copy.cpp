@@ -1,6 +1,6 @@
 #include "chromalayout/copy.h"
 
-#include <cstring>
+#include <algorithm>
 
 #include "simd/bundle.h"
 
@@ -36,9 +36,9 @@ void StreamPlaneRow(const uint8_t* src, uint8_t* dst, int64_t length) {
   const int64_t blocks = (length - head) / BlockBytes * BlockBytes, tail = head + blocks;
   if (tail < length) {
     PrefetchAhead<-1>(dst + length);
-    std::memcpy(dst + tail, src + tail, static_cast<size_t>(length - tail));
+    CopyFew<BlockBytes - 1>(dst + tail, src + tail, static_cast<size_t>(length - tail));
   }
-  std::memcpy(dst, src, static_cast<size_t>(head));
+  CopyFew<BlockBytes - 1>(dst, src, static_cast<size_t>(head));
   src += head, dst += head;
   StreamBlocks(src, dst, blocks);
 }

@@ -247,8 +247,8 @@ inline bool CopyPastCache(uint8_t* to, const uint8_t* from, size_t bytes) {
   const size_t head = std::min<size_t>(bytes, (16 - reinterpret_cast<uintptr_t>(to) % 16) % 16);
   size_t i = head;
   for (; i + 16 <= bytes; i += 16) Store<StoreMode::Streaming>(to + i, Load<U8x16>(from + i));
-  std::memcpy(to, from, head);
-  std::memcpy(to + i, from + i, bytes - i);
+  CopyFew<15>(to, from, head);
+  CopyFew<15>(to + i, from + i, bytes - i);
   return i > head;
 }
 
