@@ -36,5 +36,27 @@ TEST(UnstageLast, CopiesTheLastBytesOfABlockAndNoOthers) {
   ExpectCopiesTheLastBytesAlone<64>();
 }
 
+// Every start within a vector and every length up to three vectors: the bytes copied are exactly
+// the range, and a streaming store is reported where an aligned vector lies wholly inside it.
+TEST(CopyPastCache, CopiesExactlyTheRangeAndSaysWhetherAVectorStreamed) {
+  constexpr size_t Margin = 32, Most = 48;
+  std::array<uint8_t, Margin + Most + 16 + Margin> from;
+  for (size_t i = 0; i < from.size(); ++i) from[i] = static_cast<uint8_t>(i * 5 + 3);
+  for (size_t start = 0; start < 16; ++start) {
+    for (size_t bytes = 0; bytes <= Most; ++bytes) {
+      alignas(16) std::array<uint8_t, from.size()> to{};
+      const bool streamed =
+          CopyPastCache(to.data() + Margin + start, from.data() + Margin + start, bytes);
+      StoreFence();
+      const size_t firstAligned = (start + 15) / 16 * 16;
+      EXPECT_EQ(streamed, firstAligned + 16 <= start + bytes) << start << " + " << bytes;
+      for (size_t i = 0; i < to.size(); ++i) {
+        const bool inside = i >= Margin + start && i < Margin + start + bytes;
+        ASSERT_EQ(to[i], inside ? from[i] : 0) << "byte " << i << " of " << start << " + " << bytes;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ovk::test
