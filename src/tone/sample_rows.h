@@ -100,11 +100,12 @@ struct PixelBlock {
         if constexpr (S::Contiguous) {
           StoreFour<T>(samples + 4 * i * sizeof(T), levels[i]);
         } else {
-          // The first three samples, around the fourth.
+          // The first three samples, from the register: the fourth is neither read nor written.
           constexpr int Two = 2 * sizeof(T);
           const Vec<T> pixel = PackFour<T>(levels[i]);
-          StorePart<0, Two>(samples + 4 * i * sizeof(T), pixel);
-          StorePart<Two, sizeof(T)>(samples + 4 * i * sizeof(T) + Two, pixel);
+          uint8_t* const at = samples + 4 * i * sizeof(T);
+          StorePart<0, Two>(at, pixel);
+          StorePart<Two, sizeof(T)>(at + Two, pixel);
         }
       }
     }
